@@ -1,0 +1,115 @@
+// Start-up: owns every room of the game for the length of the run, and wires them together.
+#include "app/app.h"
+
+#include "app/logo.h"
+#include "core/fonts.h"
+#include "core/inputGate.h"
+#include "core/kavotel.h"
+#include "core/myData.h"
+#include "core/saveData.h"
+#include "core/screenCapture.h"
+#include "core/screenMetrics.h"
+#include "core/simulatorController.h"
+#include "core/speaker.h"
+
+namespace pemberlin {
+namespace {
+
+/// The logo stands at least this long before the rest of the game is built behind it.
+constexpr Millis logoTime = 1100ms;
+
+} // namespace
+
+class App::Run {
+public:
+    Run(Engine& engine, const Platform& platform, const BuildSettings& version);
+
+    Screens screens;
+    InputGate gate;
+
+private:
+    void setUpDevice();
+    void init();
+    void finishInit();
+
+    Engine& engine;
+    const Platform platform;
+    const BuildSettings version;
+    const DeviceFlags myData;
+    const ScreenMetrics metrics;
+    SaveData saveData;
+    SoundBanks banks;
+    Speaker speaker;
+    Signal<FTVKeyEvent> onFTVKey;
+    std::optional<ScreenCapture> screenCapture;
+    std::optional<Kavotel> kavotel;
+
+    // From `init` on.
+    std::optional<Logo> logo;
+    Node bgSky;   ///< the sky behind every screen
+    Node bgWhite; ///< the white cover of every change of screen
+
+    // From `finishInit` on.
+    FontList listOfFonts;
+
+    Scope scope;
+};
+
+App::Run::Run(Engine& engine, const Platform& platform, const BuildSettings& version)
+    : engine(engine), platform(platform), version(version), myData(platform.device, version),
+      metrics(platform.device, engine.stage.viewport()),
+      saveData(platform.storage, myData.useSaveFiles, Console(platform)),
+      speaker(engine.audio, engine.random, banks, saveData.savedData), scope(engine) {
+    setUpDevice();
+    init();
+}
+
+void App::Run::setUpDevice() {
+    if (myData.isAppleTV) {
+        platform.system.setIdleTimer(false);
+    }
+    if (platform.device.isSimulator) {
+        screenCapture.emplace(engine, platform);
+        scope.on(engine.input.keys, renameToControllerButton);
+    }
+    if (myData.isFireTV) {
+        kavotel.emplace(engine, platform.device, onFTVKey);
+    }
+}
+
+void App::Run::init() {
+    saveData.load();
+    logo.emplace(engine, speaker, !saveData.hadProgress());
+
+    bgSky = engine.stage.newImage("Images/UI/selectScreenBG.png", {840, 398}, stageCentre);
+    bgSky->toBack();
+    bgWhite = engine.stage.newImage("Images/UI/bgWhite.png", {900, 384}, stageCentre);
+    bgWhite->alpha = 0;
+
+    banks.loadMainSoundsPart1(engine.audio);
+    logo->show();
+    scope.after(logoTime, [this] { finishInit(); });
+}
+
+void App::Run::finishInit() {
+    listOfFonts = loadFonts(platform.device);
+    banks.loadMainSoundsPart2(engine.audio);
+    saveData.save();
+
+    scope.after(400ms, [this] { logo->fadeOut([this] { speaker.startMenuMusic(); }); });
+}
+
+App::App(const Platform& platform, const BuildSettings& version)
+    : engine(platform), run(std::make_unique<Run>(engine, platform, version)) {}
+
+App::~App() = default;
+
+ScreenState App::currentState() const {
+    return run->screens.currentState;
+}
+
+bool App::buttonsActive() const {
+    return run->gate.buttonsActive();
+}
+
+} // namespace pemberlin
