@@ -13,6 +13,11 @@ struct DeviceFlags {
     /// A TV box has no touch screen, and shows no back button.
     bool isTV() const { return isFireTV || isController; }
 
+    /// Whether a key of the remote or the controller means "back".
+    bool isBackKey(std::string_view keyName) const {
+        return keyName == "back" || keyName == "buttonB" || (isAppleTV && keyName == "menu");
+    }
+
     bool isAppleTV;
     bool isFireTV;     ///< driven by a remote whose keys arrive translated, as `FTVKeyEvent`s
     bool isController; ///< driven by a controller or remote whose keys arrive as plain key events

@@ -49,6 +49,7 @@ struct TextStyle {
     double width = 0;  ///< lines wrap at this width; 0: the box is as wide as the longest line
     double height = 0; ///< the text starts at the top of a box this high; 0: the box fits the lines
     Align align = Align::left;
+    double lineSpacing = 0; ///< from one line to the next; 0: as the font likes it
 };
 
 /// A text, broken into lines.
@@ -62,7 +63,7 @@ struct TextBlock {
     std::string text;
     TextStyle style;
     std::vector<Line> lines;
-    double lineHeight = 0;
+    double lineHeight = 0; ///< the font's own, whatever the spacing
 };
 
 /// A window through which an object is seen and touched, centred on the object's (`maskX`, `maskY`).

@@ -37,6 +37,8 @@ Size layOut(TextBlock& block, Graphics& graphics) {
     const TextStyle& style = block.style;
     block.lines.clear();
     block.lineHeight = graphics.lineHeight(style.font, style.size);
+    const double spacing = style.lineSpacing > 0 ? style.lineSpacing : block.lineHeight;
+    const double lift = (block.lineHeight - spacing) / 2; // keeps a line in the middle of its room
 
     Size used;
     std::string_view rest = block.text;
@@ -44,8 +46,8 @@ Size layOut(TextBlock& block, Graphics& graphics) {
         const std::size_t length = firstLineLength(rest.substr(0, rest.find('\n')), style, graphics);
         const std::string_view line = rest.substr(0, length);
         const double width = line.empty() ? 0 : graphics.textWidth(style.font, style.size, line);
-        block.lines.push_back({std::string(line), {0, used.height}, width});
-        used = {std::max(used.width, width), used.height + block.lineHeight};
+        block.lines.push_back({std::string(line), {0, used.height - lift}, width});
+        used = {std::max(used.width, width), used.height + spacing};
         if (length == rest.size()) {
             break;
         }
