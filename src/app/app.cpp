@@ -11,6 +11,9 @@
 #include "core/screenMetrics.h"
 #include "core/simulatorController.h"
 #include "core/speaker.h"
+#include "parents/parentalGate.h"
+#include "parents/parentsMenu.h"
+#include "promo/titlePromo.h"
 
 namespace pemberlin {
 namespace {
@@ -31,6 +34,9 @@ private:
     void setUpDevice();
     void init();
     void finishInit();
+    ParentsServices parentsServices() {
+        return {engine, gate, screens, speaker, saveData, listOfFonts.kindergarten};
+    }
 
     Engine& engine;
     const Platform platform;
@@ -43,6 +49,8 @@ private:
     Signal<FTVKeyEvent> onFTVKey;
     std::optional<ScreenCapture> screenCapture;
     std::optional<Kavotel> kavotel;
+    Zephly zephly{engine, platform, version, myData.useSaveFiles};
+    TitlePromo titlePromo{engine, platform.system, saveData.savedData};
 
     // From `init` on.
     std::optional<Logo> logo;
@@ -51,6 +59,7 @@ private:
 
     // From `finishInit` on.
     FontList listOfFonts;
+    std::optional<ParentalGate> parentalGate;
 
     Scope scope;
 };
@@ -88,12 +97,19 @@ void App::Run::init() {
 
     banks.loadMainSoundsPart1(engine.audio);
     logo->show();
-    scope.after(logoTime, [this] { finishInit(); });
+    if (myData.promoEnabled) {
+        zephly.init(
+            version.zephlyID, [this] { finishInit(); }, logoTime);
+    } else {
+        scope.after(logoTime, [this] { finishInit(); });
+    }
 }
 
 void App::Run::finishInit() {
+    titlePromo.updatePromo(zephly, metrics);
     listOfFonts = loadFonts(platform.device);
     banks.loadMainSoundsPart2(engine.audio);
+    parentalGate.emplace(parentsServices(), myData, onFTVKey);
     saveData.save();
 
     scope.after(400ms, [this] { logo->fadeOut([this] { speaker.startMenuMusic(); }); });

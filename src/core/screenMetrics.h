@@ -28,6 +28,9 @@ template <typename Value> struct ByLayout {
 struct ScreenMetrics {
     ScreenMetrics(const Device& device, const Viewport& viewport);
 
+    /// Where the screen really ends: `screenEdgeY` lies above it when the stage is cropped.
+    double screenBottom() const { return screenOriginY + screenH; }
+
     LayoutClass layout;
 
     /// The visible part of the stage, so never more than 512 x 384.

@@ -1,0 +1,52 @@
+#include "promo/fileNames.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace pemberlin {
+namespace {
+
+/// Room is left for an image suffix, and for what the storage adds to a name while it writes.
+constexpr std::size_t longestName = 200;
+
+/// The saved record with its damaged copies, and the kit's cache. The storage's own files are hidden ones,
+/// which no plain name can mean.
+constexpr auto ownPrefixes = std::to_array<std::string_view>({"savedData", "zephlySettings"});
+
+bool isPlainCharacter(unsigned char character) {
+    constexpr std::string_view special = R"(/\:*?"<>|)";
+    return character >= ' ' && character <= '~' &&
+           special.find(static_cast<char>(character)) == std::string_view::npos;
+}
+
+/// Many file systems ignore case.
+bool beginsLike(std::string_view name, std::string_view prefix) {
+    const auto lower = [](unsigned char character) { return std::tolower(character); };
+    return std::ranges::equal(name.substr(0, prefix.size()), prefix, {}, lower, lower);
+}
+
+} // namespace
+
+bool isPlainFileName(std::string_view name) {
+    const auto isDotOrBlank = [](char character) { return character == '.' || character == ' '; };
+    return !name.empty() && name.size() <= longestName && !isDotOrBlank(name.front()) &&
+           !isDotOrBlank(name.back()) && std::ranges::all_of(name, isPlainCharacter);
+}
+
+bool staysInFolder(std::string_view path) {
+    for (auto slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/')) {
+        if (!isPlainFileName(path.substr(0, slash))) {
+            return false;
+        }
+        path.remove_prefix(slash + 1);
+    }
+    return isPlainFileName(path);
+}
+
+bool isDownloadName(std::string_view name) {
+    return isPlainFileName(name) &&
+           std::ranges::none_of(ownPrefixes, [name](std::string_view own) { return beginsLike(name, own); });
+}
+
+} // namespace pemberlin
