@@ -17,6 +17,9 @@ if(PEMBERLIN_STRICT)
     add_link_options(${sanitizers})
 endif()
 
+# A test that opens no window and no connection does not wait for those libraries to load.
+add_link_options(-Wl,--as-needed)
+
 # Both only shorten the wait, and are used when they are there.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -40,6 +40,11 @@ struct Box {
         return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
     }
 
+    /// Boxes that only touch do not overlap.
+    constexpr bool overlaps(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+
     /// The smallest box that holds both.
     Box joined(const Box& other) const;
 };

@@ -12,7 +12,7 @@ constexpr auto isOver = [](const auto& job) { return !isLive(job); };
 } // namespace
 
 void Scheduler::step() {
-    stepTime = Millis(static_cast<double>(++stepCount) * 1000 / stepsPerSecond);
+    stepTime = timeOfStep(++stepCount);
     runTimers();
     runTweens();
     causeTime = stepTime;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace pemberlin {
 
@@ -12,6 +13,11 @@ using Millis = std::chrono::duration<double, std::milli>;
 
 inline constexpr int stepsPerSecond = 60;
 inline constexpr Millis stepLength{1000.0 / stepsPerSecond};
+
+/// The time after so many steps. It is not summed, so no rounding error grows.
+constexpr Millis timeOfStep(std::int64_t count) {
+    return Millis(static_cast<double>(count) * 1000 / stepsPerSecond);
+}
 
 /// Whether `moment` has come by `now`. Sums of sixtieths of a second carry rounding errors, which must not
 /// cost a whole step.

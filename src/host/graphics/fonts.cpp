@@ -1,0 +1,70 @@
+#include "host/graphics/fonts.h"
+
+#include <SDL_ttf.h>
+
+namespace pemberlin {
+namespace {
+
+/// Text is measured once at this size and scaled, so that it breaks into the same lines on every screen.
+constexpr int measuringSize = 512;
+
+constexpr double averageAdvance = 0.5;
+constexpr double averageLineHeight = 1.25;
+
+using OpenFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+OpenFont openFont(const std::optional<std::string>& path) {
+    OpenFont font(path ? TTF_OpenFont(path->c_str(), measuringSize) : nullptr, TTF_CloseFont);
+    if (font) {
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    }
+    return font;
+}
+
+std::optional<std::string> fileOf(std::string_view font, const FolderStorage& storage) {
+    for (const char* ending : {"", "-Regular.ttf", "-Bold.ttf"}) {
+        if (auto path = storage.locate(Folder::resources, "Fonts/" + std::string(font) + ending)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+struct Fonts::Face {
+    OpenFont forMeasuring;
+};
+
+Fonts::Fonts(const FolderStorage& storage) : storage(storage) {
+    TTF_Init();
+}
+
+Fonts::~Fonts() {
+    faces.clear();
+    TTF_Quit();
+}
+
+double Fonts::textWidth(std::string_view font, double size, std::string_view line) {
+    TTF_Font* const face = faceOf(font).forMeasuring.get();
+    int width = 0;
+    if (face == nullptr || TTF_SizeUTF8(face, std::string(line).c_str(), &width, nullptr) != 0) {
+        return averageAdvance * size * static_cast<double>(line.size());
+    }
+    return width * size / measuringSize;
+}
+
+double Fonts::lineHeight(std::string_view font, double size) {
+    const TTF_Font* const face = faceOf(font).forMeasuring.get();
+    return face != nullptr ? TTF_FontHeight(face) * size / measuringSize : averageLineHeight * size;
+}
+
+const Fonts::Face& Fonts::faceOf(std::string_view font) {
+    auto known = faces.find(font);
+    if (known == faces.end()) {
+        known = faces.emplace(font, new Face{openFont(fileOf(font, storage))}).first;
+    }
+    return *known->second;
+}
+
+} // namespace pemberlin
