@@ -11,9 +11,12 @@
 #include "core/screenMetrics.h"
 #include "core/simulatorController.h"
 #include "core/speaker.h"
+#include "effects/effects.h"
 #include "parents/parentalGate.h"
 #include "parents/parentsMenu.h"
 #include "promo/titlePromo.h"
+#include "rewards/prizes.h"
+#include "rewards/starMeter.h"
 
 namespace pemberlin {
 namespace {
@@ -46,6 +49,7 @@ private:
     SaveData saveData;
     SoundBanks banks;
     Speaker speaker;
+    Effects effects;
     Signal<FTVKeyEvent> onFTVKey;
     std::optional<ScreenCapture> screenCapture;
     std::optional<Kavotel> kavotel;
@@ -60,6 +64,7 @@ private:
     // From `finishInit` on.
     FontList listOfFonts;
     std::optional<ParentalGate> parentalGate;
+    std::optional<StarMeter> starMeter;
 
     Scope scope;
 };
@@ -68,7 +73,8 @@ App::Run::Run(Engine& engine, const Platform& platform, const BuildSettings& ver
     : engine(engine), platform(platform), version(version), myData(platform.device, version),
       metrics(platform.device, engine.stage.viewport()),
       saveData(platform.storage, myData.useSaveFiles, Console(platform)),
-      speaker(engine.audio, engine.random, banks, saveData.savedData), scope(engine) {
+      speaker(engine.audio, engine.random, banks, saveData.savedData), effects(engine, speaker, metrics),
+      scope(engine) {
     setUpDevice();
     init();
 }
@@ -110,6 +116,10 @@ void App::Run::finishInit() {
     listOfFonts = loadFonts(platform.device);
     banks.loadMainSoundsPart2(engine.audio);
     parentalGate.emplace(parentsServices(), myData, onFTVKey);
+
+    starMeter.emplace(engine, metrics, speaker, effects.particles);
+    saveData.savedData.meterProgress = 0;
+    mergeGiftOptions(saveData.savedData);
     saveData.save();
 
     scope.after(400ms, [this] { logo->fadeOut([this] { speaker.startMenuMusic(); }); });

@@ -57,11 +57,12 @@ private:
 
     void startLiving();
     void beNormal();
-    void beHappy();
+    void beHappy(bool mayRock);
     void beSurprised();
     void endMood();
-    void standStill();
-    void tweenBrows(double leftLift, double rightLift);
+    void stopJumping();
+    void openEyes();
+    Tween liftBrow(PuppetPart brow, double lift);
     void openGameCharEyes();
     void animateGameCharacter();
     void jump();

@@ -24,11 +24,13 @@ private:
     using Run = std::shared_ptr<AnimationRun>;
 
     void startKind(AnimatedActor& actor);
+    void launch(AnimationRun& run);
     void startDisappearing(const Run& run);
     Timer reappearLater(const Run& run);
     void startPopOut(const Run& run);
     void startGiftBounce(const Run& run);
     void landGift(const Run& run);
+    void squash(const Node& node, double amount, Millis eachWay, Callback done);
 
     void animateActors();
     void step(const Run& run);

@@ -4,7 +4,6 @@
 #include "core/games.h"
 #include "core/screenMetrics.h"
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -32,7 +31,7 @@ struct PuppetDesign {
     std::span<const PuppetPicture> pictures; ///< back to front
     double happyLeftBrowLift;
     double happyRightBrowLift;
-    std::optional<double> happyRightBrowRotation;
+    double happyRightBrowRotation;
 
     /// Whether the under-lids show in surprise only, or in all but surprise.
     bool underLidsShowSurprise;

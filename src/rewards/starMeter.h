@@ -53,7 +53,7 @@ public:
     /// Fades every slot and star away.
     void erase();
 
-    /// The small gift swells and shrinks until it hops off, or the lesson ends.
+    /// The small gift swells and shrinks until it hops off or is reset.
     void startGiftPulse();
 
     /// The small gift squats, and 200 ms later springs with its sound over the top edge; gone at 400 ms.
