@@ -1,6 +1,6 @@
 #include "host/headless/recordingSystem.h"
 
-#include "host/links.h"
+#include "engine/links.h"
 
 namespace pemberlin {
 
