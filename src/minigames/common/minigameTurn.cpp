@@ -1,0 +1,105 @@
+#include "minigames/common/minigameTurn.h"
+
+namespace pemberlin {
+namespace {
+
+constexpr std::array<std::string_view, 4> randomRewardSounds{"partyHorn", "cartoon", "getCoin", "gatorWow"};
+
+} // namespace
+
+MinigameTurn::MinigameTurn(Lesson& lesson, EffectsLife effectsLife)
+    : lesson(lesson), engine(lesson.services.engine), stage(engine.stage), random(engine.random),
+      speaker(lesson.services.speaker), gate(lesson.services.gate), effects(lesson.services.effects),
+      guide(lesson.guide), layout(lesson.services.metrics.layout), gameGroup(stage.newGroup()), turn(engine),
+      taps(engine), lasting(engine), effectsLife(effectsLife) {
+    if (effectsLife == EffectsLife::turn) {
+        effects.layer.renew();
+    } else {
+        effects.layer.ensure();
+        effects.layer.raise();
+    }
+}
+
+MinigameTurn::~MinigameTurn() {
+    if (effectsLife == EffectsLife::turn) {
+        effects.layer.destroy();
+    }
+}
+
+void MinigameTurn::callHideGame() {
+    lasting.tween(gameGroup, turnFadeTime, Ease::outExpo).alpha(0);
+}
+
+void MinigameTurn::closeGame() {
+    turn.cancelAll();
+    endGame();
+    lasting.tween(gameGroup, turnFadeTime, Ease::outExpo).alpha(0);
+}
+
+void MinigameTurn::placeGameGroup(const ByLayout<GroupPlacement>& placements) {
+    const GroupPlacement& placement = placements[layout];
+    gameGroup->setScale(placement.scale);
+    gameGroup->moveTo({placement.at.x, lesson.allPrizesUnlocked ? placement.yWithoutMeter : placement.at.y});
+}
+
+Node MinigameTurn::newTouchArea(const Node& group, Size size, Point at) {
+    return stage.newImage(group, "Images/UI/playButtonTouch.png", size, at);
+}
+
+Listener MinigameTurn::onTap(const Node& target, Callback action) {
+    if (isEndGame) { // as for an object whose pop-in ends after the answer
+        return {};
+    }
+    return taps.onTouch(target, [this, action = std::move(action)](const Touch& touch) {
+        if (gate.admits(touch)) {
+            action();
+        }
+    });
+}
+
+void MinigameTurn::showChromeThenOpenInput() {
+    lesson.showChrome();
+    gate.openAfter(turn, turnFadeTime);
+}
+
+Tween MinigameTurn::popIn(const Node& object, Millis delay, Callback atTop, double swell) {
+    const double rest = object->yScale;
+    return turn.tween(object, 100ms, Ease::inExpo)
+        .delay(delay)
+        .alpha(1)
+        .scale(rest + swell)
+        .then([this, object, rest, atTop = std::move(atTop)] {
+            lasting.tween(object, 100ms, Ease::outExpo).scale(rest);
+            atTop();
+        });
+}
+
+void MinigameTurn::hush() {
+    speaker.stopPrompts();
+    speaker.stopVoices();
+    speaker.stopEffects();
+}
+
+void MinigameTurn::endGame() {
+    isEndGame = true;
+    taps.cancelAll();
+}
+
+void MinigameTurn::playRewardSounds(std::string_view sound, std::string_view soundTwo) {
+    speaker.play(sound, sAudio.gameReward);
+    speaker.play(soundTwo, sAudio.gameReward2);
+}
+
+void MinigameTurn::playRandomRewardSound() {
+    speaker.play(random.pick(randomRewardSounds), sAudio.gameReward);
+}
+
+void MinigameTurn::reactAtRandom() {
+    switch (random.between(1, 3)) {
+    case 1: guide.blinkGameCharEyes(); break;
+    case 2: guide.changeGameCharFace(Mood::surprised); break;
+    default: guide.changeGameCharFace(Mood::wiggle); break;
+    }
+}
+
+} // namespace pemberlin

@@ -1,0 +1,10 @@
+// The nine games.
+#pragma once
+
+#include "lesson/minigame.h"
+
+namespace pemberlin {
+
+Minigames newMinigames();
+
+} // namespace pemberlin
