@@ -2,7 +2,10 @@
 
 #include "core/myData.h"
 #include "host/deviceProfiles.h"
+#include "host/file.h"
 #include "host/resourceFolder.h"
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +145,15 @@ Shown Harness::find(std::string_view name) const {
         message += "\n  " + shown.image + shown.text;
     }
     throw std::runtime_error(message);
+}
+
+bool Harness::shot(const std::string& file) const {
+    try {
+        const std::string png = encodePng(snapshot());
+        return File(file, O_WRONLY | O_CREAT | O_TRUNC).write(png);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 std::vector<std::string> Harness::heard() const {

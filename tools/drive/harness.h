@@ -84,6 +84,12 @@ public:
 
     bool shows(std::string_view name) const { return !findAll(name).empty(); }
 
+    /// The present frame from the real renderer, at the device's size.
+    Bitmap snapshot() const { return services->display.snapshot(running->stage); }
+
+    /// Writes the snapshot as a PNG file; false when it could not be drawn or written.
+    bool shot(const std::string& file) const;
+
     // What happened since the start, or since `forgetEvents`.
 
     std::vector<SoundStarted> sounds() const { return services->journal.all<SoundStarted>(); }

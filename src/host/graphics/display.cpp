@@ -1,41 +1,90 @@
 #include "host/graphics/display.h"
 
-#include "host/graphics/fonts.h"
-#include "host/graphics/pictureHeader.h"
+#include "host/graphics/offscreen.h"
+#include "host/graphics/renderer.h"
 
-#include <algorithm>
+#include <GLES3/gl3.h>
 
 namespace pemberlin {
 
 struct Display::Parts {
     explicit Parts(const FolderStorage& storage) : fonts(storage) {}
 
+    PictureId add(PictureSource source) {
+        sources.push_back(std::move(source));
+        return static_cast<PictureId>(sources.size() - 1);
+    }
+
     Fonts fonts;
-    std::uint32_t pictureCount = 0;
+    std::vector<PictureSource> sources;
+    std::optional<OffscreenContext> context;
+    std::optional<Framebuffer> standInForWindow;
+    std::optional<Renderer> renderer;
 };
 
-Display::Display(FolderStorage& storage, MissingFileReport reportMissing)
-    : storage(storage), reportMissing(std::move(reportMissing)), parts(std::make_unique<Parts>(storage)) {}
+Display::Display(const Device& device, FolderStorage& storage, DrawsTo drawsTo,
+                 MissingFileReport reportMissing)
+    : screen{device.pixelHeight, device.pixelWidth}, storage(storage), drawsTo(drawsTo),
+      reportMissing(std::move(reportMissing)), parts(std::make_unique<Parts>(storage)) {}
 
-Display::~Display() = default;
+Display::~Display() {
+    if (parts->context) {
+        parts->context->makeCurrent();
+    }
+}
+
+void Display::drawFrame(const Stage& stage, PixelSize window) {
+    Renderer& painter = renderer();
+    painter.draw(stage, window);
+    painter.prepareAhead(stage);
+}
+
+void Display::drawFrameOffscreen(const Stage& stage) {
+    renderer();
+    if (!parts->standInForWindow) {
+        parts->standInForWindow.emplace(screen);
+    }
+    parts->standInForWindow->bind();
+    drawFrame(stage, screen);
+    glFinish();
+}
+
+Bitmap Display::snapshot(const Stage& stage) {
+    Renderer& painter = renderer();
+    const Framebuffer target(screen);
+    painter.draw(stage, screen);
+    return target.read();
+}
 
 std::optional<PictureId> Display::loadPicture(Folder folder, std::string_view path, std::string_view suffix) {
+    // What was downloaded may be damaged behind a good header, and the game must know now.
+    const auto isUsable = [folder](const std::string& file) {
+        return folder == Folder::resources ? checkedPictureSize(file).has_value()
+                                           : !decodePicture(file).pixels.empty();
+    };
     const std::string variant = std::string(path).insert(std::min(path.rfind('.'), path.size()), suffix);
     for (const std::string_view name : {std::string_view(variant), path}) {
-        const auto file = storage.locate(folder, name);
-        if (file && checkedPictureSize(*file)) {
-            return PictureId{parts->pictureCount++};
+        if (const auto file = storage.locate(folder, name); file && isUsable(*file)) {
+            return parts->add({*file});
         }
     }
     reportMissing(path);
     return std::nullopt;
 }
 
-std::optional<PictureId> Display::captureScreen(const Stage&) {
-    return std::nullopt;
+std::optional<PictureId> Display::captureScreen(const Stage& stage) {
+    try {
+        return parts->add({"capture " + std::to_string(parts->sources.size()), snapshot(stage)});
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
-void Display::saveCapture(PictureId, std::string_view) {}
+void Display::saveCapture(PictureId capture, std::string_view name) {
+    Bitmap& pixels = parts->sources.at(static_cast<std::size_t>(capture)).capture;
+    storage.write(name, encodePng(pixels));
+    pixels = {};
+}
 
 double Display::textWidth(std::string_view font, double size, std::string_view line) {
     return parts->fonts.textWidth(font, size, line);
@@ -43,6 +92,13 @@ double Display::textWidth(std::string_view font, double size, std::string_view l
 
 double Display::lineHeight(std::string_view font, double size) {
     return parts->fonts.lineHeight(font, size);
+}
+
+Renderer& Display::renderer() {
+    if (drawsTo == DrawsTo::offscreen) {
+        (parts->context ? *parts->context : parts->context.emplace()).makeCurrent();
+    }
+    return parts->renderer ? *parts->renderer : parts->renderer.emplace(parts->sources, parts->fonts);
 }
 
 } // namespace pemberlin

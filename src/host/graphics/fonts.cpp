@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
+
 namespace pemberlin {
 namespace {
 
@@ -34,6 +36,7 @@ std::optional<std::string> fileOf(std::string_view font, const FolderStorage& st
 
 struct Fonts::Face {
     OpenFont forMeasuring;
+    OpenFont forRendering;
 };
 
 Fonts::Fonts(const FolderStorage& storage) : storage(storage) {
@@ -59,10 +62,22 @@ double Fonts::lineHeight(std::string_view font, double size) {
     return face != nullptr ? TTF_FontHeight(face) * size / measuringSize : averageLineHeight * size;
 }
 
+Bitmap Fonts::render(std::string_view font, double size, const std::string& line) {
+    // Sizes are whole points; at an eighth of the usual 72 dots an inch, they are eighths of a pixel.
+    constexpr unsigned dotsPerInch = 9;
+    const auto eighths = static_cast<int>(std::lround(8 * size));
+    TTF_Font* const face = faceOf(font).forRendering.get();
+    if (face == nullptr || TTF_SetFontSizeDPI(face, eighths, dotsPerInch, dotsPerInch) != 0) {
+        return {};
+    }
+    return takeBitmap(TTF_RenderUTF8_Blended(face, line.c_str(), {255, 255, 255, 255}));
+}
+
 const Fonts::Face& Fonts::faceOf(std::string_view font) {
     auto known = faces.find(font);
     if (known == faces.end()) {
-        known = faces.emplace(font, new Face{openFont(fileOf(font, storage))}).first;
+        const auto path = fileOf(font, storage);
+        known = faces.emplace(font, std::make_unique<Face>(openFont(path), openFont(path))).first;
     }
     return *known->second;
 }

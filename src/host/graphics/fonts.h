@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/folderStorage.h"
+#include "host/graphics/bitmap.h"
 
 #include <map>
 #include <memory>
@@ -18,6 +19,9 @@ public:
 
     double textWidth(std::string_view font, double size, std::string_view line);
     double lineHeight(std::string_view font, double size);
+
+    /// A line in white, as high as `lineHeight`; `size` is in pixels. Empty when it cannot be rendered.
+    Bitmap render(std::string_view font, double size, const std::string& line);
 
 private:
     struct Face;

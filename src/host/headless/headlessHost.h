@@ -11,7 +11,7 @@ namespace pemberlin {
 struct HeadlessHost {
     /// Without a `network` of the caller's, it is offline.
     HeadlessHost(const Device& device, FolderStorage& storage, std::int64_t clockAtStart, Network* network)
-        : display(storage,
+        : display(device, storage, DrawsTo::offscreen,
                   [this](std::string_view path) {
                       journal.entries.emplace_back(FileMissing{journal.now, std::string(path)});
                   }),

@@ -1,0 +1,75 @@
+#include "host/graphics/pictureTextures.h"
+
+#include <malloc.h>
+
+#include <utility>
+
+namespace pemberlin {
+namespace {
+
+constexpr std::size_t mebibyte = std::size_t{1} << 20U;
+constexpr std::size_t budget = 40 * mebibyte;
+constexpr std::size_t mostUploadedAhead = 2 * mebibyte; ///< in one frame
+
+} // namespace
+
+PictureTextures::PictureTextures(const std::vector<PictureSource>& sources)
+    : sources(sources), cache(budget) {
+    // Left to itself, the allocator would learn to keep the large blocks of decoded pictures for ever.
+    mallopt(M_MMAP_THRESHOLD, mebibyte / 8);
+}
+
+void PictureTextures::expect(PictureId picture) {
+    const PictureSource& source = sourceOf(picture);
+    if (cache.find(source.path) == nullptr && source.capture.pixels.empty()) {
+        decoders.request(source.path, true);
+    }
+}
+
+const Texture& PictureTextures::get(PictureId picture) {
+    const PictureSource& source = sourceOf(picture);
+    if (const Texture* const texture = cache.find(source.path)) {
+        return *texture;
+    }
+    return cache.add(source.path, source.capture.pixels.empty()
+                                      ? decoders.take(source.path)
+                                      : prepareTexture(source.capture, Mipmaps::without));
+}
+
+void PictureTextures::prepareAhead(const DisplayObject& root) {
+    ++round;
+    lastOnStage.resize(sources.size());
+    prepare(root, true);
+
+    for (std::size_t uploaded = 0; uploaded < mostUploadedAhead;) {
+        const auto finished = decoders.takeFinished();
+        if (!finished) {
+            break;
+        }
+        uploaded += cache.add(finished->first, finished->second).bytes;
+    }
+}
+
+void PictureTextures::prepare(const DisplayObject& object, bool parentShows) {
+    const bool shows = parentShows && object.alpha > 0;
+    prepare(object.picture(), shows);
+    prepare(object.mask ? object.mask->picture : nullptr, shows);
+    for (const Node& child : object.children()) {
+        prepare(*child, shows);
+    }
+}
+
+void PictureTextures::prepare(const Picture* picture, bool shows) {
+    if (picture == nullptr || !picture->id) {
+        return;
+    }
+    // A picture that stays hidden gets one chance only: all of those together would not fit the budget.
+    const bool isNew =
+        std::exchange(lastOnStage.at(static_cast<std::size_t>(*picture->id)), round) + 1 < round;
+    const PictureSource& source = sourceOf(*picture->id);
+    if ((shows || isNew) && cache.find(source.path) == nullptr && source.capture.pixels.empty()) {
+        decoders.request(source.path, false);
+    }
+}
+
+} // namespace pemberlin

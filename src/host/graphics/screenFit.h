@@ -1,0 +1,30 @@
+// Where the game's screen lies in a window of any size: as large as fits, undistorted, in the middle.
+#pragma once
+
+#include "engine/geometry.h"
+#include "host/graphics/pictureHeader.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pemberlin {
+
+struct ScreenFit {
+    /// `visible` is the part of the stage that the screen shows.
+    ScreenFit(const Box& visible, PixelSize window)
+        : pixelsPerUnit(std::min(window.width / visible.width(), window.height / visible.height())),
+          size{static_cast<int>(std::lround(visible.width() * pixelsPerUnit)),
+               static_cast<int>(std::lround(visible.height() * pixelsPerUnit))},
+          left((window.width - size.width) / 2), top((window.height - size.height) / 2),
+          toPixels(
+              Transform::placing({left - visible.left * pixelsPerUnit, top - visible.top * pixelsPerUnit}, 0,
+                                 pixelsPerUnit, pixelsPerUnit)) {}
+
+    double pixelsPerUnit;
+    PixelSize size;
+    int left;
+    int top;
+    Transform toPixels; ///< from the stage to the window
+};
+
+} // namespace pemberlin
