@@ -89,7 +89,7 @@ public:
     const Node& backButton() const;
 
 private:
-    class Parts;
+    struct Parts;
     std::unique_ptr<Parts> parts;
 };
 

@@ -1,0 +1,85 @@
+#include "menus/characterCard.h"
+
+#include "core/screenMetrics.h"
+#include "engine/engine.h"
+
+#include <algorithm>
+
+namespace pemberlin {
+namespace {
+
+/// A chosen tile's spring is over by then.
+constexpr Millis zoomDelay = 401ms;
+
+} // namespace
+
+CharacterCard::CharacterCard(Engine& engine, const Node& menuGroup, int slot, MenuDetail cardDetail,
+                             const SavedData& savedData)
+    : slot(slot), detail(std::move(cardDetail)), group(engine.stage.newGroup(menuGroup)),
+      item{engine.stage.newImage(group, "Images/UI/slide" + std::string(detail.imageID) + ".png",
+                                 {360, 272})},
+      scope(engine) {
+    group->y = halfH;
+    for (const Game game : detail.lessonDetails) {
+        const TileOffset pose = tilePositionOffset(detail.lessonDetails.size(), tiles.size());
+        tiles.emplace_back(engine, group, game, static_cast<int>(tiles.size()) + 1, pose,
+                           savedData.progressOf(game));
+    }
+}
+
+GameTile* CharacterCard::tileOf(Game game) {
+    const auto found = std::ranges::find(tiles, game, &GameTile::gameID);
+    return found == tiles.end() ? nullptr : &*found;
+}
+
+GameTile* CharacterCard::tileAt(Point tap) {
+    const auto found = std::ranges::find_if(tiles, [tap](const GameTile& tile) { return tile.isHitBy(tap); });
+    return found == tiles.end() ? nullptr : &*found;
+}
+
+void CharacterCard::fadeTiles(double alpha) {
+    for (GameTile& tile : tiles) {
+        tile.fadeTo(alpha);
+    }
+}
+
+void CharacterCard::bob() {
+    item.bob();
+    for (GameTile& tile : tiles) {
+        tile.bob();
+    }
+}
+
+void CharacterCard::zoomInOn(GameTile& chosen, ActorAnimator& animator) {
+    group->toFront();
+    chosen.choose(animator, zoomDelay);
+    for (const Node& part : allBut(chosen)) {
+        scope.tween(part, 700ms, Ease::outExpo).delay(zoomDelay).alpha(0);
+    }
+}
+
+void CharacterCard::standZoomedOn(GameTile& chosen) {
+    chosen.standZoomed();
+    for (const Node& part : allBut(chosen)) {
+        part->alpha = 0;
+    }
+}
+
+void CharacterCard::zoomOutFrom(GameTile& chosen) {
+    chosen.returnToRest();
+    for (const Node& part : allBut(chosen)) {
+        scope.tween(part, 700ms, Ease::outExpo).alpha(1);
+    }
+}
+
+std::vector<Node> CharacterCard::allBut(const GameTile& chosen) const {
+    std::vector parts{item.image};
+    for (const GameTile& tile : tiles) {
+        if (&tile != &chosen) {
+            parts.push_back(tile.face());
+        }
+    }
+    return parts;
+}
+
+} // namespace pemberlin

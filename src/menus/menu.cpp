@@ -1,0 +1,113 @@
+#include "menus/menu.h"
+
+#include "core/inputGate.h"
+#include "core/kavotel.h"
+#include "core/myData.h"
+#include "core/screenState.h"
+#include "core/speaker.h"
+#include "engine/engine.h"
+#include "menus/chrome.h"
+#include "menus/selectScreen.h"
+
+namespace pemberlin {
+
+ButtonDispatcher::ButtonDispatcher(const Menus::Services& services, const MenuNeighbours& neighbours,
+                                   Chrome& chrome, std::optional<SelectScreen>& selectScreen)
+    : neighbours(neighbours), myData(services.myData), screens(services.screens), gate(services.gate),
+      speaker(services.speaker), reward(services.reward), chrome(chrome), selectScreen(selectScreen),
+      scope(services.engine) {
+    const auto listen = [this](const ChromeButton& button, Button name) {
+        scope.onTouch(button.image, [this, name](const Touch& touch) { return buttonTouched(name, touch); });
+    };
+    listen(chrome.menuHomeButton, Button::back);
+    listen(chrome.gameReplayButtonMenu, Button::back);
+    listen(chrome.gameNextButton, Button::nextGame);
+    listen(chrome.backButton, Button::back);
+    listen(chrome.forParentsButton, Button::openParentsMenu);
+    listenToKeys(services);
+}
+
+bool ButtonDispatcher::buttonTouched(Button button, const Touch& touch) {
+    // The continue button reaches into the bottom row of toys. A child who aims at a toy gets the toy.
+    if (button == Button::nextGame && selectScreen && selectScreen->hasToyAt(touch.point())) {
+        return false;
+    }
+    if (!gate.admits(touch)) {
+        return touch.began();
+    }
+    raiseBackButtons();
+    switch (button) {
+    case Button::promo: askForGate(Scene::promo); break;
+    case Button::openParentsMenu: askForGate(Scene::parentsMenu); break;
+    case Button::nextGame:
+        if (selectScreen && chrome.gameNextButton.image->alpha == 1) {
+            selectScreen->goToNextLevelFromToyBox();
+        }
+        break;
+    case Button::back:
+        if (!myData.isFireTV || screens.currentState != ScreenState::title) {
+            back();
+        }
+        break;
+    }
+    return true;
+}
+
+void ButtonDispatcher::listenToKeys(const Menus::Services& services) {
+    if (myData.isFireTV) {
+        scope.on(services.onFTVKey, [this](const FTVKeyEvent& key) {
+            if (key.phase == FTVKeyEvent::Phase::began) {
+                keyPressed(key.keyName);
+            }
+        });
+    } else if (myData.isController) {
+        const bool keepsBackKeys = services.version.appStore == "Amazon";
+        scope.on(services.engine.input.keys, [this, keepsBackKeys](const KeyEvent& key) {
+            if (key.phase == KeyPhase::down) {
+                keyPressed(key.keyName);
+            }
+            return keepsBackKeys && (key.keyName == "back" || key.keyName == "buttonB");
+        });
+    }
+}
+
+void ButtonDispatcher::keyPressed(std::string_view keyName) {
+    if (gate.buttonsActive() && myData.isBackKey(keyName) && screens.currentState != ScreenState::title) {
+        raiseBackButtons();
+        back();
+    }
+}
+
+void ButtonDispatcher::raiseBackButtons() const {
+    chrome.backButton.image->toFront();
+    chrome.menuHomeButton.image->toFront();
+}
+
+void ButtonDispatcher::askForGate(Scene nextScene) {
+    if (screens.currentState == ScreenState::title) {
+        speaker.playRandomClick();
+        neighbours.openParentalGate(nextScene);
+    }
+}
+
+void ButtonDispatcher::back() {
+    speaker.playBack();
+    switch (screens.currentState) {
+    case ScreenState::title:
+    case ScreenState::select:
+    case ScreenState::toyBox:
+        if (selectScreen) {
+            selectScreen->back();
+        }
+        break;
+    case ScreenState::game:
+        gate.makeButtonsInactive();
+        reward.giftRewardedEnd = false;
+        neighbours.leaveLesson();
+        break;
+    case ScreenState::parentalGate:
+    case ScreenState::parentsMenu: break; // they listen for themselves
+    }
+}
+
+} // namespace pemberlin
