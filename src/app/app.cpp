@@ -12,6 +12,9 @@
 #include "core/simulatorController.h"
 #include "core/speaker.h"
 #include "effects/effects.h"
+#include "lesson/gameMain.h"
+#include "menus/menus.h"
+#include "minigames/minigames.h"
 #include "parents/parentalGate.h"
 #include "parents/parentsMenu.h"
 #include "promo/titlePromo.h"
@@ -37,6 +40,10 @@ private:
     void setUpDevice();
     void init();
     void finishInit();
+    void loadMenu();
+    MenuNeighbours menuNeighbours();
+    void setUpLessons();
+    void initParentsMenu();
     ParentsServices parentsServices() {
         return {engine, gate, screens, speaker, saveData, listOfFonts.kindergarten};
     }
@@ -65,6 +72,10 @@ private:
     FontList listOfFonts;
     std::optional<ParentalGate> parentalGate;
     std::optional<StarMeter> starMeter;
+    RewardState reward;
+    std::optional<Menus> menus;
+    std::optional<GameMain> gameMain;
+    std::optional<ParentsMenu> parentsMenu; ///< during a visit
 
     Scope scope;
 };
@@ -116,13 +127,64 @@ void App::Run::finishInit() {
     listOfFonts = loadFonts(platform.device);
     banks.loadMainSoundsPart2(engine.audio);
     parentalGate.emplace(parentsServices(), myData, onFTVKey);
+    loadMenu();
+    setUpLessons();
 
+    scope.after(400ms, [this] {
+        logo->fadeOut([this] {
+            speaker.startMenuMusic();
+            menus->openMenu();
+        });
+    });
+}
+
+void App::Run::loadMenu() {
     starMeter.emplace(engine, metrics, speaker, effects.particles);
     saveData.savedData.meterProgress = 0;
     mergeGiftOptions(saveData.savedData);
     saveData.save();
 
-    scope.after(400ms, [this] { logo->fadeOut([this] { speaker.startMenuMusic(); }); });
+    menus.emplace(Menus::Services{engine, platform.device, version, myData, metrics, listOfFonts, onFTVKey,
+                                  screens, gate, saveData, speaker, effects, reward, bgWhite,
+                                  starMeter->meterGroup()},
+                  menuNeighbours());
+    scope.onTouch(titlePromo.image(), [this](const Touch& touch) { return menus->promoTouched(touch); });
+}
+
+MenuNeighbours App::Run::menuNeighbours() {
+    const auto openParentalGate = [this](Scene nextScene) {
+        parentalGate->openParentalGate([this, nextScene] { menus->goToScene(nextScene); });
+    };
+    return {
+        .loadLessonDetails = [this](const LessonChoice& choice) { gameMain->loadLessonDetails(choice); },
+        .leaveLesson = [this] { gameMain->leave(); },
+        .openParentalGate = openParentalGate,
+        .initParentsMenu = [this] { initParentsMenu(); },
+        .slideInPromo = [this] { titlePromo.slideInPromo(); },
+        .slideOutPromo = [this] { titlePromo.slideOutPromo(); },
+        .raisePromo = [this] { titlePromo.image()->toFront(); },
+        .openPromoLink = [this] { titlePromo.openLink(); },
+    };
+}
+
+void App::Run::setUpLessons() {
+    gameMain.emplace(LessonServices{engine, metrics, myData, speaker, gate, saveData, effects, *starMeter,
+                                    bgSky, menus->backButton()},
+                     bgWhite, reward, newMinigames(),
+                     GameMain::Exits{.loadSelectScreen = [this] { menus->loadSelectScreen(); },
+                                     .openSelectScreen = [this] { menus->openSelectScreen(); }});
+}
+
+void App::Run::initParentsMenu() {
+    ParentsMenu::Setup setup{{metrics, myData.promoEnabled}, menus->backButton()->position(), {}};
+    if (const auto& settings = zephly.settings()) {
+        setup.links = {settings->links.rateThisAppURL, settings->links.privacyPolicy};
+    }
+    parentsMenu.emplace(parentsServices(), platform, version, std::move(setup), [this] {
+        menus->loadSelectScreen();
+        menus->openSelectScreen();
+        parentsMenu.reset();
+    });
 }
 
 App::App(const Platform& platform, const BuildSettings& version)

@@ -15,9 +15,11 @@ constexpr Millis zoomDelay = 401ms;
 
 CharacterCard::CharacterCard(Engine& engine, const Node& menuGroup, int slot, MenuDetail cardDetail,
                              const SavedData& savedData)
-    : slot(slot), detail(std::move(cardDetail)), group(engine.stage.newGroup(menuGroup)),
-      item{engine.stage.newImage(group, "Images/UI/slide" + std::string(detail.imageID) + ".png",
-                                 {360, 272})},
+    : slot(slot), detail(std::move(cardDetail)),
+      group(engine.stage.newGroup(menuGroup)), item{engine.stage.newImage(
+                                                   group,
+                                                   "Images/UI/slide" + std::string(detail.imageID) + ".png",
+                                                   {360, 272})},
       scope(engine) {
     group->y = halfH;
     for (const Game game : detail.lessonDetails) {

@@ -9,7 +9,6 @@
 #include "menus/lessonOrder.h"
 #include "menus/menu.h"
 #include "menus/selectScreen.h"
-#include "rewards/prizes.h"
 
 namespace pemberlin {
 
@@ -36,10 +35,6 @@ struct Menus::Parts {
 
 Menus::Menus(const Services& services, MenuNeighbours neighbours)
     : parts(std::make_unique<Parts>(services, std::move(neighbours))) {
-    SavedData& savedData = services.saveData.savedData;
-    savedData.meterProgress = 0;
-    mergeGiftOptions(savedData);
-    services.saveData.save();
     loadSelectScreen();
 }
 

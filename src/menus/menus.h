@@ -24,22 +24,22 @@ struct Screens;
 /// What lies behind the parental gate.
 enum class Scene { promo, parentsMenu };
 
-/// What the menus ask of the rooms beside them. One that is not given does nothing.
+/// What the menus ask of the rooms beside them.
 struct MenuNeighbours {
     /// The white cover is fully up, and the strip and its guides are gone.
-    std::function<void(const LessonChoice&)> loadLessonDetails = [](const LessonChoice&) {};
+    std::function<void(const LessonChoice&)> loadLessonDetails;
 
     /// The back button or key in a lesson. Input is off, and `giftRewardedEnd` cleared.
-    Callback leaveLesson = [] {};
+    Callback leaveLesson;
 
     /// The gate is to call `Menus::goToScene(nextScene)` when it is passed.
-    std::function<void(Scene nextScene)> openParentalGate = [](Scene) {};
-    Callback initParentsMenu = [] {};
+    std::function<void(Scene nextScene)> openParentalGate;
+    Callback initParentsMenu;
 
-    Callback slideInPromo = [] {};
-    Callback slideOutPromo = [] {};
-    Callback raisePromo = [] {};
-    Callback openPromoLink = [] {};
+    Callback slideInPromo;
+    Callback slideOutPromo;
+    Callback raisePromo;
+    Callback openPromoLink;
 };
 
 class Menus {
@@ -63,7 +63,7 @@ public:
         Node meterGroup;
     };
 
-    /// Builds the buttons hidden and the strip off the screen, and gives every toy its saved entry.
+    /// Builds the buttons hidden and the strip off the screen.
     Menus(const Services& services, MenuNeighbours neighbours);
     ~Menus();
     Menus(const Menus&) = delete;

@@ -14,9 +14,10 @@ void StripGuides::bringOn(Character character) {
         return;
     }
     hide();
-    newCharTimer = scope.sequence()
-                       .after(130ms, [this, character] { show(character); })
-                       .after(820ms, [this, character] { changeFace(character, Mood::happy); });
+    newCharTimer =
+        scope.sequence().after(130ms, [this, character] { show(character); }).after(820ms, [this, character] {
+            changeFace(character, Mood::happy);
+        });
 }
 
 void StripGuides::showOnly(Character character) {
