@@ -1,0 +1,12 @@
+#include "support/moves/moves.h"
+
+namespace pemberlin {
+
+std::span<const KnownGame> knownGames() {
+    static constexpr auto games = std::to_array<KnownGame>({
+        {Game::letsCount, "LetsCount", "letsCount2", moveInLetsCount},
+    });
+    return games;
+}
+
+} // namespace pemberlin
