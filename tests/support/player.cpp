@@ -116,7 +116,8 @@ std::optional<int> numberSaid(const SoundStarted& started) {
 
 std::optional<int> numberAskedWith(const Harness& game, std::initializer_list<std::string_view> leadIns) {
     const auto& entries = game.host().journal.entries;
-    for (std::size_t place = findLatest(game, leadIns).value_or(entries.size()); place < entries.size(); ++place) {
+    for (std::size_t place = findLatest(game, leadIns).value_or(entries.size()); place < entries.size();
+         ++place) {
         const auto* started = std::get_if<SoundStarted>(&entries[place]);
         if (const auto number = started != nullptr ? numberSaid(*started) : std::nullopt) {
             return number;
@@ -134,7 +135,8 @@ std::vector<WrittenNumber> writtenNumbers(const Harness& game) {
             continue;
         }
         const int digit = bareName(shown.image).front() - '0';
-        const bool isBesideOne = loneOne && distance(loneOne->centre(), shown.centre()) < shown.bounds.width();
+        const bool isBesideOne =
+            loneOne && distance(loneOne->centre(), shown.centre()) < shown.bounds.width();
         if (digit <= 1 && isBesideOne) {
             numbers.back() = {10 + digit, loneOne->bounds.joined(shown.bounds), shown.tint};
             loneOne.reset();

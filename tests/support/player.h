@@ -1,5 +1,5 @@
-// The test player. It plays through touches alone, and knows only what is shown and spoken. It keeps nothing in
-// mind from move to move, so it can take over at any moment of a lesson.
+// The test player. It plays through touches alone, and knows only what is shown and spoken. It keeps nothing
+// in mind from move to move, so it can take over at any moment of a lesson.
 #pragma once
 
 #include "core/games.h"
@@ -18,8 +18,8 @@ struct KnownGame {
     std::string_view name;       ///< for the names of tests
     std::string_view spokenName; ///< the bare name of the sound that announces it
 
-    /// Looks and listens, and makes one move if there is one to make: a tap, or a whole drag. Returns whether it
-    /// did. Called only while input is on. Where a game has no wrong answer, that move is a miss.
+    /// Looks and listens, and makes one move if there is one to make: a tap, or a whole drag. Returns whether
+    /// it did. Called only while input is on. Where a game has no wrong answer, that move is a miss.
     bool (*move)(Harness& game, Answer answer);
 };
 
