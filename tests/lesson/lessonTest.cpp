@@ -1,0 +1,155 @@
+// The lesson round the game: the meter, the gift, the prize and the way out. Let's Count stands for every
+// game.
+#include "core/screenMetrics.h"
+#include "support/homeScreen.h"
+#include "support/player.h"
+#include "support/records.h"
+#include "support/timeline.h"
+
+namespace pemberlin {
+namespace {
+
+constexpr Game level = Game::letsCount;
+constexpr std::string_view gift = "meterGiftLarge1.png";
+
+/// A lesson that lacks one star.
+struct NearlyWon : GameHarness {
+    explicit NearlyWon(Record record = {.stars = 3}, std::string device = "tablet")
+        : GameHarness({.device = std::move(device), .savedData = record}) {
+        startLesson(*this, level);
+    }
+
+    Player player{*this, level};
+};
+
+TEST(Lesson, DropsTheGiftAndShowsThePrizeOnCueAndSavesAsItGoes) {
+    NearlyWon game;
+    game.player.winTurn();
+    const Millis full = game.now();
+    EXPECT_EQ(savedRecord(game).meterFillOf(level), 100);
+
+    game.waitForInput();
+    EXPECT_TRUE(heardOnCue(game, full,
+                           {{0ms, "dingDing", 19},
+                            {500ms, "crowdAmazed", 20},
+                            {1800ms, "youEarnedAPrize|timeForASurprise", 21},
+                            {3500ms, "drumroll", 23},
+                            {4200ms, "spring"},
+                            {4500ms, "fall", 21},
+                            {5100ms, "giftBounce", 22},
+                            {6030ms, "whatsInTheBox|whatsInside|whatCouldItBe|whatIsIt"}}));
+    EXPECT_NEAR((game.now() - full).count(), 6030, 20);
+    EXPECT_TRUE(isNear(game.find(gift).centre(), {halfW + 85, halfH - 10}));
+    EXPECT_THAT(itemsShown(game), IsEmpty());
+    EXPECT_FALSE(game.shows("meterStar.png") || game.shows("gameBackButton.png"));
+    EXPECT_EQ(game.channels().at(3).volume, 0);
+
+    game.wait(30s);
+    const Millis tap = game.now();
+    game.tap(gift);
+    EXPECT_TRUE(savedRecord(game).hasEarned("mouse"));
+    EXPECT_EQ(game.channels().at(23).volume, 0);
+
+    game.wait(3015ms + 1200ms + 550ms);
+    EXPECT_TRUE(heardOnCue(game, tap,
+                           {{0ms, "drumFinish", 24},
+                            {50ms, "corner"},
+                            {150ms, "pop1|pop2|pop3"},
+                            {500ms, "tada", 28},
+                            {2000ms, "wowX|whoa"},
+                            {3015ms, "squeakToy"}}));
+    EXPECT_EQ(savedRecord(game).meterFillOf(level), 100);
+    game.wait(70ms);
+    EXPECT_EQ(savedRecord(game).meterFillOf(level), 0);
+}
+
+TEST(Lesson, PlaysThePrizeAtATouchAnywhereButOnlyOnce) {
+    NearlyWon game;
+    game.player.playUntilGift();
+    game.tap(gift);
+    game.waitForInput();
+    game.forgetEvents();
+    game.tap(Point{20, 200});
+    game.tap(Point{20, 200});
+    game.wait(4s);
+    EXPECT_THAT(game.heard(), Contains("squeakToy").Times(1));
+}
+
+TEST(Lesson, EmptiesTheMeterAtTheDropAtTheLastStage) {
+    NearlyWon game({.stage = ProgressStage::stage100, .stars = 5});
+    game.player.winTurn();
+    game.wait(3950ms);
+    EXPECT_EQ(starsShown(game), 6);
+    game.wait(200ms);
+    EXPECT_EQ(starsShown(game), 0);
+    EXPECT_EQ(savedRecord(game).meterFillOf(level), 0);
+}
+
+TEST(Lesson, KeepsEveryStarThroughLeavingAndQuitting) {
+    GameHarness game({.savedData = Record{.stage = ProgressStage::stage66}});
+    for (int stars = 0; stars < 6; ++stars) {
+        startLesson(game, level);
+        game.waitForInput();
+        ASSERT_EQ(starsShown(game), stars) << "sixths must read back exactly";
+        Player(game, level).winTurn();
+        if (stars % 2 == 0) {
+            game.waitForInput();
+            game.tap("gameBackButton.png");
+        } else {
+            game.restart();
+        }
+    }
+
+    // It was quit with a full meter, before the gift came: the next turn that is won brings it.
+    startLesson(game, level);
+    Player(game, level).winTurn();
+    game.waitForInput();
+    EXPECT_TRUE(game.shows(gift));
+}
+
+TEST(Lesson, EndsTheRewardWhenTheBackKeyIsPressedAtTheGiftOrThePrize) {
+    for (const bool isOpened : {false, true}) {
+        SCOPED_TRACE(isOpened ? "at the prize" : "at the gift");
+        GameHarness game({.device = "appletv", .savedData = Record{.stars = 3}});
+        reachTitle(game);
+        game.wait(5s);
+        const LiveCounts before = game.live();
+
+        startLesson(game, level);
+        Player(game, level).playUntilGift();
+        if (isOpened) {
+            game.tap(gift);
+            game.waitForInput();
+        }
+        game.press("buttonB");
+        game.forgetEvents();
+        game.wait(10s);
+
+        EXPECT_THAT(game.heard(), ElementsAre("musicMenu", "musicMenuShaker"));
+        EXPECT_FALSE(game.channels().contains(23));
+        EXPECT_EQ(centredCard(game), "cat");
+        EXPECT_TRUE(game.shows("homeButton.png"));
+        EXPECT_EQ(savedRecord(game).hasEarned("mouse"), isOpened);
+        reachTitle(game);
+        game.wait(5s);
+        EXPECT_EQ(game.live(), before);
+
+        openToyBox(game);
+        EXPECT_EQ(game.shows("mouseToy.png"), isOpened);
+    }
+}
+
+TEST(Lesson, NeverLetsMusicBeHeardWhenItIsSwitchedOff) {
+    for (const ProgressStage stage : {ProgressStage::stage66, ProgressStage::stage100}) {
+        NearlyWon game({.stage = stage, .stars = 5, .more = R"({"enableMusic": false})"});
+        game.player.playUntil([&] {
+            for (const auto& [number, channel] : game.channels()) {
+                EXPECT_TRUE(number > 5 || channel.volume == 0) << channel.sound;
+            }
+            return game.state() == ScreenState::toyBox && game.buttonsActive();
+        });
+    }
+}
+
+} // namespace
+} // namespace pemberlin

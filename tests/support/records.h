@@ -1,0 +1,30 @@
+// Saved records to start a test from, and the reading of what the game has saved.
+#pragma once
+
+#include "core/savedData.h"
+#include "support/testing.h"
+
+namespace pemberlin {
+
+inline constexpr std::array allStages{ProgressStage::stage0, ProgressStage::stage33, ProgressStage::stage66,
+                                      ProgressStage::stage100};
+
+/// One device of each layout class.
+inline constexpr std::array layoutDevices{"tablet", "phone960", "phone"};
+
+/// `GameHarness game({.savedData = Record{.stage = ProgressStage::stage33, .stars = 2}})`
+struct Record {
+    ProgressStage stage = ProgressStage::stage0; ///< of every game
+    int stars = 0;                               ///< on every game's meter
+    bool hasAllToys = false;                     ///< which makes every lesson endless
+    std::string more = "{}";                     ///< further fields, as a JSON object
+
+    operator std::string() const;
+};
+
+/// What the next start would find.
+SavedData savedRecord(const Harness& game);
+
+int toysEarned(const SavedData& record);
+
+} // namespace pemberlin
