@@ -40,9 +40,9 @@ public:
         prompt();
 
         onTap(instructionsBox, [this] { prompt(); });
-        onTap(thoughtBubbleBox, [this] { sayCount(); });
+        sayCountAtTouch(thoughtBubbleBox);
         for (const BubbleNumeral& numeral : bubbleNumbers) {
-            onTap(numeral.node(), [this] { sayCount(); });
+            sayCountAtTouch(numeral.node());
         }
         turn.everyFrame([this] { step(); });
         showChromeThenOpenInput();
@@ -82,11 +82,19 @@ private:
         itemNameVOTimer = turn.after(750ms, [this] { speaker.play(itemWord(), sAudio.gameInstructions2); });
     }
 
-    void sayCount() {
-        idleHint.restart();
-        if (counted > 0) {
-            speaker.sayNumber(counted);
-        }
+    /// The numeral, its box and the prompt strip lie over each other. The touch goes no further than the
+    /// first of them, so that the count is said once, and alone.
+    void sayCountAtTouch(const Node& target) {
+        taps.onTouch(target, [this](const Touch& touch) {
+            if (!gate.admits(touch)) {
+                return false;
+            }
+            idleHint.restart();
+            if (counted > 0) {
+                speaker.sayNumber(counted);
+            }
+            return true;
+        });
     }
 
     void count(CountedItem& entry) {

@@ -7,7 +7,7 @@
 namespace pemberlin {
 namespace {
 
-constexpr Point thoughtBubble{halfW - 100, halfH - 104}; ///< beside the strip that repeats the prompt
+constexpr Point thoughtBubble{halfW - 135, halfH - 104};
 constexpr Point guide{halfW - 135, halfH + 60};
 
 /// Starts a lesson and waits until its items have popped in.
