@@ -3,7 +3,7 @@
 #include "effects/animationRun.h"
 #include "engine/engine.h"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 
 namespace pemberlin {
@@ -148,18 +148,14 @@ void ActorAnimator::landGift(const Run& run) {
     });
 }
 
-void ActorAnimator::squash(const Node& node, double amount, Millis eachWay, Callback done) {
+void ActorAnimator::squash(const Node& node, double amount, Millis eachWay, const Callback& done) {
     scope.tween(node, eachWay).xScale(1 + amount).yScale(1 - amount).then([=, this] {
         scope.tween(node, eachWay).scale(1).then(done);
     });
 }
 
 void ActorAnimator::animateActors() {
-    for (const Run& run : active | std::views::reverse) {
-        if (run->isAnimating()) {
-            step(run);
-        }
-    }
+    std::for_each(active.rbegin(), active.rend(), [this](const Run& run) { step(run); });
     std::erase_if(active, [](const Run& run) { return !run->isAnimating(); });
     if (active.empty()) {
         stepping.cancel();
@@ -168,7 +164,7 @@ void ActorAnimator::animateActors() {
 
 void ActorAnimator::step(const Run& run) {
     const double elapsed = (std::exchange(run->hasStepped, true) ? stepLength : firstStepLength).count();
-    if (!run->startTime) {
+    if (!run->isAnimating() || !run->startTime) {
         return;
     }
     run->move(elapsed);

@@ -30,7 +30,7 @@ private:
     void startPopOut(const Run& run);
     void startGiftBounce(const Run& run);
     void landGift(const Run& run);
-    void squash(const Node& node, double amount, Millis eachWay, Callback done);
+    void squash(const Node& node, double amount, Millis eachWay, const Callback& done);
 
     void animateActors();
     void step(const Run& run);
