@@ -53,7 +53,7 @@ constexpr auto catalogue = std::to_array<GiftOption>({
      "starReward", "", {flyrightloop, Trail::starMagic, 2400ms, {0, 20}}},
     // The cat's third tile.
     {"teddy", "teddyToy", {180, 200}, 0, {{-21, -117}, 0.21, 0.42},
-     "heartReward", "laughSilly", {springy, Trail::heartsFloat, 900ms, {0, 30}}},
+     "heartReward", "laughSilly", {springy, Trail::heartsFloat, 900ms, {70, 0}}},
     {"hen", "henToy", {196, 184}, 0, {{-190, 50}, 0.21, 0.42},
      "cartoonWhistle", "", {walkleftloop, Trail::eggs, 2400ms, {60, 50}}},
     {"drum", "drumToy", {184, 188}, 0, {{86, 75}, 0.21, 0.42},
@@ -98,7 +98,7 @@ constexpr auto catalogue = std::to_array<GiftOption>({
     {"guitar", "guitarToy", {184, 196}, 0, {{134, 21}, 0.21, 0.42},
      "guitar", "", {shake, Trail::notes, 1300ms, {-20, 20}}},
     {"jackInTheBox", "jackInTheBoxToy", {164, 212}, 0, {{-194, -59}, 0.21, 0.42},
-     "doing", "partyHorn", {springy, Trail::starMagic, 900ms, {0, -40}}},
+     "doing", "partyHorn", {springy, Trail::notes, 900ms, {75, 50}}},
     {"monkey", "monkeyToy", {200, 196}, 0, {{-133, -7}, 0.21, 0.42},
      "boogaboogaShort", "laughSillyB", {walkleftloop, Trail::bananaTrail, 2200ms, {60, 20}}},
 });
