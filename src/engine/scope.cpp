@@ -9,6 +9,7 @@ Scope::Scope(Engine& engine)
 
 void Scope::cancelAll() {
     *isOpen = false;
+    lifeline.reset();
     isOpen = scheduler.make<bool>(true);
 }
 

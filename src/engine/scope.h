@@ -55,13 +55,16 @@ public:
     }
 
     /// Wraps a callback that someone else will hold, so that it does nothing once this scope has ended.
-    template <typename Function> auto guard(Function function) const {
-        return
-            [open = std::shared_ptr<const bool>(isOpen), function = std::move(function)](auto&&... values) {
-                if (*open) {
-                    function(std::forward<decltype(values)>(values)...);
-                }
-            };
+    /// Unlike all else that comes from a scope, it may outlive the engine, as an open request does.
+    template <typename Function> auto guard(Function function) {
+        if (!lifeline) {
+            lifeline = std::make_shared<bool>();
+        }
+        return [alive = std::weak_ptr(lifeline), function = std::move(function)](auto&&... values) {
+            if (!alive.expired()) {
+                function(std::forward<decltype(values)>(values)...);
+            }
+        };
     }
 
 private:
@@ -86,6 +89,7 @@ private:
     Scheduler& scheduler;
     Input& input;
     std::shared_ptr<bool> isOpen;
+    std::shared_ptr<bool> lifeline; ///< for `guard`; not from the engine's memory, as `isOpen` is
 };
 
 } // namespace pemberlin
