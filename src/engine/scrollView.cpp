@@ -20,8 +20,8 @@ constexpr double overshootResistance = 0.4;
 constexpr double barWidth = 3;
 constexpr double barInset = 3;
 constexpr double shortestBar = 24;
-constexpr double restingBarAlpha = 0.35;
-constexpr double movingBarAlpha = 0.8;
+constexpr double restingBarAlpha = 0.5;
+constexpr double movingBarAlpha = 0.9;
 
 } // namespace
 

@@ -71,11 +71,13 @@ GateBoard::GateBoard(Stage& stage, const std::string& font, bool isTV)
         x += 52;
     }
 
+    // The font's digits sit low on their line. At the top of a taller box they come to the middle of the cap.
+    const TextStyle keyLabel{.size = 32, .height = 48, .lineSpacing = 39};
     for (int digit = 0; digit <= 9; ++digit) {
         const Point centre = KeyPlace::of(digit).centre();
         gateNumberButtons.at(digit) = stage.newImage(group, keyImage, keySize, centre);
         gateNumberButtons.at(digit)->tint = blue;
-        write(std::to_string(digit), {.size = 32}, Colour{}, centre + labelOffsets.at(digit));
+        write(std::to_string(digit), keyLabel, Colour{}, centre + labelOffsets.at(digit));
     }
 
     gateCursor = stage.newImage(group, "Images/UI/cursorHand.png", {59, 59});

@@ -9,9 +9,8 @@ namespace pemberlin::menuTexts {
 // About
 
 inline constexpr std::string_view letter =
-    "Welcome to Pemberlin, a gentle introduction to numbers for children ages 1 to 3, in which three animal "
-    "friends help your little one explore four core concepts: number recognition, counting, sequence and "
-    "cardinality.";
+    "Welcome to Pemberlin, a gentle introduction to numbers for ages 1 to 3, where your little one plays "
+    "with four core concepts: number recognition, counting, sequence and cardinality.";
 
 inline constexpr std::string_view findTheNumber =
     "FIND THE NUMBER: A friendly first hello to the numbers one to ten, in order. Your child hears a number "
@@ -59,7 +58,8 @@ inline constexpr std::string_view tallyUp =
 
 inline constexpr std::string_view earningPrizes =
     "EARNING PRIZES: Each right answer adds a star to the star meter, at the top right of every game. When "
-    "the meter is full, a present tumbles down with a new prize for the toy box inside.";
+    "the meter is full, a present tumbles down for your child to open, and inside is a new prize for the toy "
+    "box.";
 
 inline constexpr std::string_view toyBox =
     "TOY BOX: Open the toy box to see all the toys your child has collected, and touch any of them to play "
@@ -71,7 +71,8 @@ inline constexpr std::string_view collectingToys =
 
 inline constexpr std::string_view progressMeters =
     "PROGRESS METERS: Each prize moves that game's progress meter up a step and makes the game a little "
-    "harder. A full meter means your child has reached the hardest level. Hooray!";
+    "harder. A full meter means your child has reached the hardest level, and that deserves a big cheer from "
+    "you!";
 
 // Settings
 

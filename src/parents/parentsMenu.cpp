@@ -78,21 +78,31 @@ void ParentsMenu::addRateButton(const ScreenMetrics& metrics, std::string url) {
 }
 
 void ParentsMenu::show(const MenuPage& shown) {
-    for (MenuPage* page : {&support, &games, &settings, &about}) {
+    for (MenuPage* page : pages()) {
         page->setShown(page == &shown);
+    }
+}
+
+void ParentsMenu::setCoveredContentAlpha(double alpha) {
+    for (const MenuPage* page : pages()) {
+        page->content()->alpha = page->isShown() ? 1 : alpha;
     }
 }
 
 void ParentsMenu::openParentsMenu() {
     game.screens.enter(ScreenState::parentsMenu);
     parentsMenuGroup->alpha = 0;
-    scope.tween(parentsMenuGroup, fadeTime, Ease::outExpo).alpha(1);
+    setCoveredContentAlpha(0);
+    scope.tween(parentsMenuGroup, fadeTime, Ease::outExpo).alpha(1).then([this] {
+        setCoveredContentAlpha(1);
+    });
     game.gate.closeFor(scope, fadeTime);
 }
 
 void ParentsMenu::closeParentsMenu() {
     game.gate.makeButtonsInactive();
     controls.stopListening();
+    setCoveredContentAlpha(0);
     scope.tween(parentsMenuGroup, fadeTime, Ease::outExpo).alpha(0).then(closed);
 }
 

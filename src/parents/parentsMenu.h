@@ -5,6 +5,8 @@
 #include "core/version.h"
 #include "parents/menuControls.h"
 
+#include <array>
+
 namespace pemberlin {
 
 /// Where the menu's links lead. Either may be empty.
@@ -31,6 +33,11 @@ private:
     void buildPages(const ParentsLinks& links);
     void addRateButton(const ScreenMetrics& metrics, std::string url);
     void show(const MenuPage& shown);
+    std::array<MenuPage*, 4> pages() { return {&support, &games, &settings, &about}; }
+
+    /// While the menu fades, the pages behind the front one would show through it as a jumble.
+    void setCoveredContentAlpha(double alpha);
+
     void openParentsMenu();
     void closeParentsMenu();
 
