@@ -1,0 +1,88 @@
+// The promotion button on the title card.
+#include "documents.h"
+#include "support/grownUp.h"
+#include "support/testing.h"
+
+#include <set>
+
+namespace pemberlin {
+namespace {
+
+Json shippedOption(std::string_view url) {
+    Json option = downloadedOption("promoDefault.png", url);
+    option["path"] = "Images/UI/";
+    return option;
+}
+
+/// Starts the game again, offline, with these title options in its cache.
+void restartWith(GameHarness& game, const Json& options) {
+    game.platform().storage.write(cacheFile,
+                                  documentRating("https://a.example", {{"mainmenuPromo", options}}));
+    game.restart();
+    game.wait(5s);
+}
+
+TEST(TitlePromo, StandsInTheTopLeftCornerOfEveryScreen) {
+    struct Case {
+        const char* device;
+        Point centre;
+        double scale;
+    };
+    for (const auto& [device, centre, scale] : {Case{"tablet", {69, 40}, 1},
+                                                {"phone960", {69, 56.83}, 0.88},
+                                                {"phone", {-56.87, 35.5}, 0.88},
+                                                {"firetv", {-16.33, 35.5}, 0.88},
+                                                {"appletv", {-16.33, 35.5}, 0.88},
+                                                {"ouya", {-16.33, 35.5}, 0.88}}) {
+        GameHarness game({.device = device});
+        game.wait(5s);
+        const Shown promo = game.find("promoDefault.png");
+        EXPECT_TRUE(isNear(promo.centre(), centre)) << device;
+        EXPECT_NEAR(promo.bounds.width(), 128 * scale, 1e-6) << device;
+    }
+}
+
+TEST(TitlePromo, ComesAndGoesWithTheTitleCard) {
+    GameHarness game;
+    game.wait(5s);
+    game.tap({500, 192});
+    game.wait(2s);
+    EXPECT_FALSE(game.shows("promoDefault.png"));
+    game.tap({10, 192});
+    game.wait(2s);
+    EXPECT_EQ(game.find("promoDefault.png").alpha, 1);
+}
+
+TEST(TitlePromo, IsChosenAnewAtEveryStart) {
+    GameHarness game;
+    std::set<std::string> chosen;
+    for (int start = 0; start < 6; ++start) {
+        restartWith(game, {shippedOption("https://a.example"), shippedOption("market://details?id=b")});
+        passGate(game, "promoDefault.png");
+        chosen.insert(openedLinks(game).at(0));
+    }
+    EXPECT_EQ(chosen.size(), 2U);
+}
+
+TEST(TitlePromo, WithoutAnOptionOrItsPictureThereIsNoButton) {
+    GameHarness game;
+    for (const Json& options : {Json(), Json::array(), Json::array({downloadedOption("neverCame.png")})}) {
+        restartWith(game, options);
+        game.tap({70, 40});
+        EXPECT_EQ(game.state(), ScreenState::title) << options;
+        EXPECT_TRUE(game.shows("forParentsButton.png"));
+    }
+}
+
+TEST(TitlePromo, OpensOnlyWebAndStoreLinks) {
+    GameHarness game;
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "$(reboot)", ""}) {
+        restartWith(game, Json::array({shippedOption(url)}));
+        passGate(game, "promoDefault.png");
+        EXPECT_THAT(openedLinks(game), IsEmpty()) << url;
+        EXPECT_EQ(game.state(), ScreenState::title);
+    }
+}
+
+} // namespace
+} // namespace pemberlin
