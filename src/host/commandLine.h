@@ -1,11 +1,22 @@
-// How the programs end when they are started wrongly, or cannot start: with one clear line.
+// What the programs share at their start: some options, and one clear line when they cannot start.
 #pragma once
+
+#include "host/deviceProfiles.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 namespace pemberlin {
+
+inline void addHostOptions(CLI::App& options, std::string& device, std::string& documents,
+                           bool& isSimulator) {
+    options.add_option("--device", device, "The device to run as")
+        ->check(CLI::IsMember(deviceProfileNames()))
+        ->capture_default_str();
+    options.add_option("--documents", documents, "The folder in which progress is kept")->type_name("DIR");
+    options.add_flag("--simulator", isSimulator, "Switch on the developers' aids");
+}
 
 /// Reads the options into the variables that `options` was given, then runs. Returns the exit code.
 template <typename Run> int runProgram(CLI::App& options, int argc, char** argv, Run run) {

@@ -24,6 +24,9 @@ struct DeviceProfile {
     Controls controls = Controls::keyboard;
 
     Device device(bool isSimulator) const;
+    std::string storeVariant(std::string_view ofBuild) const {
+        return std::string(appStore.empty() ? ofBuild : appStore);
+    }
 };
 
 std::vector<std::string> deviceProfileNames();

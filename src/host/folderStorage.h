@@ -5,6 +5,9 @@
 
 namespace pemberlin {
 
+/// Is told the path of every file that could not be loaded.
+using MissingFileReport = std::function<void(std::string_view path)>;
+
 enum class Durability {
     flushed, ///< a write survives a power cut
     cached,  ///< a write survives only the end of the process, and is much quicker

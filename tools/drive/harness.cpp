@@ -45,9 +45,7 @@ Harness::Harness(HarnessOptions given) : options(std::move(given)), version(buil
     if (options.adjustDevice) {
         options.adjustDevice(device);
     }
-    if (!profile.appStore.empty()) {
-        version.appStore = profile.appStore;
-    }
+    version.appStore = profile.storeVariant(version.appStore);
     if (options.adjustSettings) {
         options.adjustSettings(version);
     }

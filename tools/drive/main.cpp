@@ -1,7 +1,6 @@
 // pemberlin-drive: the real game with no window and no waiting, driven by lines on standard input.
 #include "drive/commands.h"
 #include "host/commandLine.h"
-#include "host/deviceProfiles.h"
 #include "host/network/curlNetwork.h"
 
 #include <ctime>
@@ -54,13 +53,9 @@ int main(int argc, char** argv) {
     std::string caFile;
 
     CLI::App line("Plays Pemberlin with no window, by commands on standard input.", "pemberlin-drive");
-    line.add_option("--device", options.device, "The device to run as")
-        ->check(CLI::IsMember(deviceProfileNames()))
-        ->capture_default_str();
-    line.add_option("--documents", options.documents, "The documents folder; by default a new empty one");
+    addHostOptions(line, options.device, options.documents, options.simulator);
     line.add_option("--clock", options.clock, "The wall clock at the start, in Unix time")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{1} << 53));
-    line.add_flag("--simulator", options.simulator, "Run as the simulator rather than as a device");
     line.add_option("--store", overrides.store, "The store variant");
     line.add_option("--promo-id", overrides.promoID, "The app's id on the promotion server");
     line.add_flag("--subscription-build", overrides.isSubscriptionBuild, "Run as the subscription edition");

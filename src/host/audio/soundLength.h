@@ -11,4 +11,9 @@ namespace pemberlin {
 /// Nothing unless the file is an MP3 or a WAV.
 std::optional<Millis> soundLength(const std::string& path);
 
+/// With its repeats; a negative `loops` goes on for ever.
+constexpr Millis playingTime(Millis length, int loops) {
+    return loops < 0 ? Millis::max() : length * (loops + 1.0);
+}
+
 } // namespace pemberlin

@@ -11,9 +11,6 @@ namespace pemberlin {
 
 class Renderer;
 
-/// Is told the path of every file that could not be loaded.
-using MissingFileReport = std::function<void(std::string_view path)>;
-
 enum class DrawsTo {
     window,    ///< whose context is current for as long as the display lives
     offscreen, ///< with a context of the display's own

@@ -38,7 +38,7 @@ void RecordingMixer::play(int channel, SoundId sound, int loops) {
     const LoadedSound& loaded = sounds.at(sound);
     Channel& playing = channels.at(channel - 1);
     playing.sound = loaded.path;
-    playing.end = loops < 0 ? Millis::max() : journal.now + loaded.length * (loops + 1);
+    playing.end = journal.now + playingTime(loaded.length, loops);
     uncommitted |= bitOf(channel);
     journal.entries.emplace_back(SoundStarted{journal.now, loaded.path, channel, playing.volume, loops});
 }
