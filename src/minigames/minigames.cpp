@@ -1,5 +1,6 @@
 #include "minigames/minigames.h"
 
+#include "minigames/bubblePop/gameTest3.h"
 #include "minigames/letsCount/gameTest1.h"
 
 namespace pemberlin {
@@ -7,6 +8,7 @@ namespace pemberlin {
 Minigames newMinigames() {
     Minigames games;
     games[indexOf(Game::letsCount)] = newLetsCount();
+    games[indexOf(Game::bubblePop)] = newBubblePop();
     return games;
 }
 

@@ -5,6 +5,7 @@ namespace pemberlin {
 std::span<const KnownGame> knownGames() {
     static constexpr auto games = std::to_array<KnownGame>({
         {Game::letsCount, "LetsCount", "letsCount2", moveInLetsCount},
+        {Game::bubblePop, "BubblePop", "popIt", moveInBubblePop},
     });
     return games;
 }

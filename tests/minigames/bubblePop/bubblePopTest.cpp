@@ -1,0 +1,117 @@
+#include "core/screenMetrics.h"
+#include "minigames/bubblePop/rules.h"
+#include "support/homeScreen.h"
+#include "support/player.h"
+#include "support/records.h"
+#include "support/timeline.h"
+
+#include <set>
+
+namespace pemberlin {
+namespace {
+
+using bubblePop::drawCounts;
+using testing::UnorderedElementsAre;
+
+constexpr const char* leadIns =
+    "whichBubbleHas|whichBalloonHas|whichCloudHas|popTheBubbleWith|popTheBalloonWith|popTheCloudWith";
+constexpr const char* itemWords = "stars|blocks|hearts|yarnBalls|beachBalls";
+
+TEST(BubblePopRules, FillEveryContainerOfEveryRungWithADifferentCount) {
+    const std::array<std::vector<std::size_t>, 3> containers{
+        {{1, 2, 2, 3, 3}, {2, 3, 2, 2, 3, 3}, {2, 2, 4, 2, 2, 3, 3}}};
+    for (int seed = 0; seed < 200; ++seed) {
+        Random random(seed);
+        std::vector<int> history;
+        for (std::size_t stage = 0; stage < containers.size(); ++stage) {
+            int turn = 0;
+            for (const std::size_t expected : containers.at(stage)) {
+                const std::vector<int> counts = drawCounts(random, allStages.at(stage), ++turn, history);
+                ASSERT_EQ(std::set(counts.begin(), counts.end()).size(), expected);
+            }
+        }
+        EXPECT_THAT(history, testing::AllOf(testing::SizeIs(2), testing::Each(testing::Ge(6))));
+    }
+}
+
+TEST(BubblePopRules, SetTheAnswerAmongItsNeighboursAtTheLastStage) {
+    for (int seed = 0; seed < 200; ++seed) {
+        Random random(seed);
+        std::vector<int> history;
+        std::set<int> answers;
+        for (int turn = 1; turn <= 10; ++turn) {
+            const std::vector<int> counts = drawCounts(random, ProgressStage::stage100, turn, history);
+            const int answer = *answers.insert(counts.front()).first;
+            if (counts.size() == 3 && answer > 1 && answer < 10) {
+                ASSERT_THAT(counts, UnorderedElementsAre(answer - 1, answer, answer + 1));
+            } else if (counts.size() == 4 && answer == 10) {
+                ASSERT_THAT(counts, UnorderedElementsAre(7, 8, 9, 10));
+            }
+        }
+        EXPECT_EQ(answers.size(), 10U);
+    }
+}
+
+TEST(BubblePop, AsksAndCountsOutOnCueAndForgivesAWrongContainer) {
+    GameHarness game({.savedData = Record{.stars = 2}});
+    startLesson(game, Game::bubblePop);
+    const Millis begun = game.now();
+    game.wait(4s);
+    EXPECT_TRUE(heardOnCue(game, begun,
+                           {{0ms, "bubbles|balloon|wind2"},
+                            {900ms, leadIns, 16},
+                            {2100ms, "threeX", 17},
+                            {3000ms, itemWords, 18}}));
+
+    Player player(game, Game::bubblePop);
+    game.forgetEvents();
+    player.answer(Answer::wrong);
+    game.wait(1s);
+    EXPECT_THAT(game.heard(), ElementsAre("incorrect"));
+
+    const Millis touch = game.now();
+    player.answer(Answer::right);
+    game.wait(3500ms);
+    EXPECT_TRUE(game.buttonsActive()) << "the back button works until the star";
+    EXPECT_EQ(itemsShown(game).size(), 3U);
+    EXPECT_THAT(writtenNumbers(game), testing::SizeIs(3));
+    game.wait(1s);
+    EXPECT_TRUE(heardOnCue(game, touch,
+                           {{0ms, "pop1|pop2|pop3|balloonPop|poof"},
+                            {300ms, "corner"},
+                            {1100ms, "one"},
+                            {1800ms, "two"},
+                            {2500ms, "threeX"},
+                            {3200ms, itemWords},
+                            {4220ms, "clapping"}}));
+}
+
+TEST(BubblePop, ShowsAllThreeContainersInAnyThreeTurns) {
+    GameHarness game;
+    startLesson(game, Game::bubblePop);
+    for (int turn = 1; turn <= 3; ++turn) {
+        Player(game, Game::bubblePop).winTurn();
+    }
+    EXPECT_THAT(game.heard(), testing::IsSupersetOf({"bubbles", "balloon", "wind2"}));
+}
+
+TEST(BubblePop, SaysTheNumberAloneAtATouchOnTheThoughtBubble) {
+    GameHarness game;
+    startLesson(game, Game::bubblePop);
+    game.wait(1800ms);
+    game.forgetEvents();
+    game.tap(Point{halfW - 135, halfH - 104});
+    game.wait(5s);
+    EXPECT_THAT(game.heard(), ElementsAre("one"));
+}
+
+TEST(BubblePop, DoesNotReopenInputWhenItIsLeftDuringAWrongContainersSquash) {
+    GameHarness game({.savedData = Record{.stars = 1}});
+    startLesson(game, Game::bubblePop);
+    Player(game, Game::bubblePop).answer(Answer::wrong);
+    game.tap("gameBackButton.png");
+    EXPECT_FALSE(game.waitUntil([&] { return game.buttonsActive(); }, 1400ms));
+}
+
+} // namespace
+} // namespace pemberlin
