@@ -31,6 +31,12 @@ bool EventPump::deliver() {
         }
         deliver(event);
     }
+    // A stick that is held against its rim sends no events, yet must go on counting as pushed.
+    for (const AxisEvent& axis : stick) {
+        if (axis.value != 0) {
+            input.axes.post(axis);
+        }
+    }
     return true;
 }
 
@@ -90,6 +96,7 @@ void EventPump::deliverController(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED:
         SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+        stick[0].value = stick[1].value = 0;
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
@@ -102,8 +109,8 @@ void EventPump::deliverController(const SDL_Event& event) {
     }
     case SDL_CONTROLLERAXISMOTION:
         if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-            input.axes.post({event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? "leftX" : "leftY",
-                             std::max(-1.0, 1.0 * event.caxis.value / SDL_JOYSTICK_AXIS_MAX)});
+            stick.at(event.caxis.axis).value =
+                std::max(-1.0, 1.0 * event.caxis.value / SDL_JOYSTICK_AXIS_MAX);
         }
         break;
     default: break;

@@ -26,6 +26,7 @@ private:
     Box visible;
     const Window& window;
     Controls controls;
+    std::array<AxisEvent, 2> stick{{{"leftX"}, {"leftY"}}}; ///< where it stands, by SDL's axis numbers
 };
 
 } // namespace pemberlin
