@@ -53,13 +53,13 @@ bool showsScrollBar(const Harness& game) {
         });
 }
 
-class MenuLayout : public testing::TestWithParam<std::tuple<const char*, bool>> {
+class MenuLayout : public testing::TestWithParam<std::tuple<std::string, bool>> {
 protected:
     static void choosePromotion(BuildSettings& version) {
         version.bundleID = std::get<bool>(GetParam()) ? version.bundleID : version.subscriptionBundleID;
     }
 
-    GameHarness game{{.device = std::get<const char*>(GetParam()), .adjustSettings = choosePromotion}};
+    GameHarness game{{.device = std::get<std::string>(GetParam()), .adjustSettings = choosePromotion}};
 };
 
 INSTANTIATE_TEST_SUITE_P(, MenuLayout, Combine(Values("tablet", "phone960", "phone"), testing::Bool()));

@@ -165,7 +165,7 @@ TEST(ParentalGate, LetsNoChildThroughWhoHammersOnIt) {
 }
 
 /// A TV box, whose remote or controller names its keys, or gives their codes.
-class GateOnTV : public testing::TestWithParam<const char*> {
+class GateOnTV : public testing::TestWithParam<std::string> {
 protected:
     GateOnTV() {
         game.wait(5s);
@@ -221,7 +221,7 @@ TEST_P(GateOnTV, IsLeftByItsBackKeys) {
         EXPECT_EQ(digitUnderHand(), '1');
         press("right");
         press(key);
-        const bool leaves = key != "menu" || GetParam() == std::string("appletv");
+        const bool leaves = key != "menu" || GetParam() == "appletv";
         EXPECT_EQ(game.state(), leaves ? ScreenState::title : ScreenState::parentalGate) << key;
         if (leaves) {
             openGate(game, promoButton);
