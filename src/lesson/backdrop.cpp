@@ -36,14 +36,18 @@ Backdrop::Backdrop(Engine& engine, const ScreenMetrics& metrics, Node bgSky, Cha
         gameBGTwo->setScale(
             std::max(metrics.screenW / backdropSize.width, metrics.screenH / backdropSize.height));
     }
-    gameBGTwo->toBack();
-    sendSkyToBack();
+    toBack();
 
     if (character == Character::penguin) {
         particles.emplace(engine, BackgroundParticles::Kind::snow);
     } else if (character == Character::shark && level != Game::peekABoo) { // the aquarium has its own bubbles
         particles.emplace(engine, BackgroundParticles::Kind::bubbles);
     }
+}
+
+void Backdrop::toBack() {
+    gameBGTwo->toBack();
+    sendSkyToBack();
 }
 
 void Backdrop::sendSkyToBack() {

@@ -15,6 +15,9 @@ public:
     /// stage.
     Backdrop(Engine& engine, const ScreenMetrics& metrics, Node bgSky, Character character, Game level);
 
+    /// Sends it all to the back again, behind whatever was sent there before.
+    void toBack();
+
     /// Sends all but the scenery to the back again, so that whatever was sent there before lies between the
     /// sky and the scenery.
     void sendSkyToBack();

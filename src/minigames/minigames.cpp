@@ -2,6 +2,7 @@
 
 #include "minigames/bubblePop/gameTest3.h"
 #include "minigames/letsCount/gameTest1.h"
+#include "minigames/peekABoo/gameTest8.h"
 
 namespace pemberlin {
 
@@ -9,6 +10,7 @@ Minigames newMinigames() {
     Minigames games;
     games[indexOf(Game::letsCount)] = newLetsCount();
     games[indexOf(Game::bubblePop)] = newBubblePop();
+    games[indexOf(Game::peekABoo)] = newPeekABoo();
     return games;
 }
 

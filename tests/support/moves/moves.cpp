@@ -6,6 +6,7 @@ std::span<const KnownGame> knownGames() {
     static constexpr auto games = std::to_array<KnownGame>({
         {Game::letsCount, "LetsCount", "letsCount2", moveInLetsCount},
         {Game::bubblePop, "BubblePop", "popIt", moveInBubblePop},
+        {Game::peekABoo, "PeekABoo", "peekABooGameChosen", moveInPeekABoo},
     });
     return games;
 }
