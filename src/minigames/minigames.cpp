@@ -1,6 +1,7 @@
 #include "minigames/minigames.h"
 
 #include "minigames/bubblePop/gameTest3.h"
+#include "minigames/findTheNumber/gameTest2.h"
 #include "minigames/letsCount/gameTest1.h"
 #include "minigames/peekABoo/gameTest8.h"
 
@@ -9,6 +10,7 @@ namespace pemberlin {
 Minigames newMinigames() {
     Minigames games;
     games[indexOf(Game::letsCount)] = newLetsCount();
+    games[indexOf(Game::findTheNumber)] = newFindTheNumber();
     games[indexOf(Game::bubblePop)] = newBubblePop();
     games[indexOf(Game::peekABoo)] = newPeekABoo();
     return games;

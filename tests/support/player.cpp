@@ -148,6 +148,18 @@ std::vector<WrittenNumber> writtenNumbers(const Harness& game) {
     return numbers;
 }
 
+std::vector<NumeralShown> numeralsShown(const Harness& game) {
+    std::vector<NumeralShown> numerals;
+    for (const Shown& shown : game.scene()) {
+        for (const char* set : {"colorful", "shark", "penguin", "aquarium"}) {
+            if (const auto value = numberAfter(set, shown.image); value && shown.alpha > 0.99) {
+                numerals.push_back({*value, shown.centre()});
+            }
+        }
+    }
+    return numerals;
+}
+
 std::vector<Shown> itemsShown(const Harness& game) {
     std::vector<Shown> items = game.scene();
     std::erase_if(items, [](const Shown& shown) {

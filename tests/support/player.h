@@ -73,6 +73,14 @@ struct WrittenNumber {
 
 std::vector<WrittenNumber> writtenNumbers(const Harness& game);
 
+struct NumeralShown {
+    int value;
+    Point centre;
+};
+
+/// The large decorated numerals that show in full, of whichever set, back to front.
+std::vector<NumeralShown> numeralsShown(const Harness& game);
+
 /// The countable things that show in full: cherries, socks, blocks.
 std::vector<Shown> itemsShown(const Harness& game);
 

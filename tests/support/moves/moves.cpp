@@ -5,6 +5,7 @@ namespace pemberlin {
 std::span<const KnownGame> knownGames() {
     static constexpr auto games = std::to_array<KnownGame>({
         {Game::letsCount, "LetsCount", "letsCount2", moveInLetsCount},
+        {Game::findTheNumber, "FindTheNumber", "findTheNumber", moveInFindTheNumber},
         {Game::bubblePop, "BubblePop", "popIt", moveInBubblePop},
         {Game::peekABoo, "PeekABoo", "peekABooGameChosen", moveInPeekABoo},
     });

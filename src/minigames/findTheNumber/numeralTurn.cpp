@@ -1,0 +1,112 @@
+#include "minigames/findTheNumber/numeralTurn.h"
+
+#include "minigames/common/numerals.h"
+#include "minigames/findTheNumber/layout.h"
+
+namespace pemberlin::findTheNumber {
+
+NumeralTurn::NumeralTurn(Lesson& lesson, ModeLadder& ladder)
+    : MinigameTurn(lesson), ladder(ladder), asking(engine) {}
+
+void NumeralTurn::closeGame() {
+    asking.cancelAll();
+    bubbleNumber->popOut();
+    MinigameTurn::closeGame();
+}
+
+NumeralTurn::Numeral NumeralTurn::newNumeralAt(int number, Point at, double rotation, double scale) {
+    const Node image = newNumeral(stage, gameGroup, numeralSetOf(lesson.choice.character), number);
+    image->moveTo(at);
+    image->rotation = rotation;
+    image->setScale(scale);
+    image->alpha = 0;
+    return {image, number, random};
+}
+
+void NumeralTurn::setTarget(int number) {
+    gameTwoCount = number;
+    bubbleNumber.emplace(lesson.services, number);
+}
+
+void NumeralTurn::finishBuilding() {
+    instructionsBox =
+        newTouchArea(gameGroup, BubbleNumeral::promptStripSize, {bubbleNumber->node()->x, halfH});
+    placeGameGroup(groupPlacements);
+}
+
+LeadIn NumeralTurn::anyLeadIn() {
+    return random.oneIn(2) ? LeadIn{"canYouTouchThe", sAudio.gameInstructions1, 1100ms}
+                           : LeadIn{"touchThe", sAudio.gameInstructions1, 800ms};
+}
+
+void NumeralTurn::ask(const LeadIn& leadIn) {
+    asking.cancelAll();
+    speaker.play(leadIn.key, leadIn.channel);
+    asking.after(leadIn.length, [this] { sayTarget(); });
+}
+
+void NumeralTurn::sayTarget() {
+    speaker.play(speaker.banks.numSounds[gameTwoCount], speaker.gameButtonCurr());
+}
+
+void NumeralTurn::hint() {
+    if (instructionsTouched) {
+        return;
+    }
+    instructionsTouched = true;
+    idleHint.restart();
+    speaker.stopPrompts();
+    bubbleNumber->popIn();
+    const LeadIn leadIn = leadInOfHint();
+    ask(leadIn);
+    asking.sequence().after(leadIn.length, [this] { bubbleNumber->popOut(); }).after(1300ms, [this] {
+        instructionsTouched = false;
+    });
+}
+
+void NumeralTurn::cheer(Numeral& found) {
+    asking.cancelAll();
+    instructionsTouched = true;
+    idleHint.restart();
+    bubbleNumber->popOut(700ms);
+
+    // It springs from where it has bobbed to, but neither swollen from its pop-in nor askew from a wiggle.
+    found.isFloating = false;
+    found.initY = found->y;
+    effects.animator.resetItemAnim(found);
+    turn.after(5ms, [this, &found] { effects.animator.animateStart(found, springy); });
+
+    guide.changeGameCharFace(Mood::happy);
+    speaker.playEffect("bubblesSmallSound");
+    effects.particles.newEmitter({.kind = ParticleKind::bubbles,
+                                  .image = "Images/Particles/sharkBubble.png",
+                                  .size = {48, 48},
+                                  .count = 8,
+                                  .at = found->contentPosition(),
+                                  .xSpeed = {-3, 3},
+                                  .ySpeed = {-2, 4}});
+}
+
+void NumeralTurn::reward(Numeral& found) {
+    playRandomRewardSound();
+    found.takeRestPose();
+    effects.animator.animateStart(found, random.pick(rewardAnims));
+    reactAtRandom();
+}
+
+void NumeralTurn::win() {
+    endGame();
+    ladder.win();
+    turn.after(1000ms, [this] {
+        if (ladder.raiseSavedStep(savedStep())) {
+            lesson.services.saveData.save();
+        }
+        lesson.award();
+    });
+}
+
+int& NumeralTurn::savedStep() {
+    return lesson.services.saveData.savedData.game2CurMode.value();
+}
+
+} // namespace pemberlin::findTheNumber

@@ -1,0 +1,93 @@
+#include "minigames/findTheNumber/teachTurn.h"
+
+#include "minigames/common/numerals.h"
+#include "minigames/findTheNumber/layout.h"
+
+namespace pemberlin::findTheNumber {
+namespace {
+
+constexpr LeadIn touchThe{"touchThe", sAudio.gameInstructions3, 800ms};
+constexpr double floatRangeItem = 3;
+
+} // namespace
+
+TeachTurn::TeachTurn(Lesson& lesson, ModeLadder& ladder, const ModeOption& step)
+    : NumeralTurn(lesson, ladder), isDetour(ladder.isDetour()),
+      isDemonstration(step.mode == Mode::teach && !isDetour),
+      gameNumber(newNumeralAt(step.numbers->first, teachPlace(step.numbers->first), random.between(-3, 3),
+                              numberImage(step.numbers->first).tScale)) {
+    gameNumber->setScale(0.01);
+    gameNumber.frame = 0;
+    gameNumber.isFloating = false;
+    setTarget(gameNumber.number);
+    bubbleNumber->node()->x = BubbleNumeral::placeOn(layout).x; // a 10 too
+    finishBuilding();
+}
+
+void TeachTurn::openGame() {
+    if (isDetour || isDemonstration) {
+        startTeachMode();
+    } else {
+        turn.after(500ms, [this] { startTeachMode(); });
+    }
+    turn.everyFrame([this] { step(); });
+    lesson.showChrome();
+}
+
+LeadIn TeachTurn::leadInOfHint() {
+    return isDetour ? anyLeadIn() : touchThe;
+}
+
+void TeachTurn::startTeachMode() {
+    if (!isDemonstration) {
+        onTap(gameNumber.node, [this] { touchNumeral(); });
+        onTap(instructionsBox, [this] { hint(); });
+    }
+    turn.tween(gameNumber.node, 50ms, Ease::inExpo).alpha(1).scale(gameNumber.initScale + 0.2);
+    turn.tween(gameNumber.node, 50ms, Ease::outExpo).delay(50ms).scale(gameNumber.initScale).then([this] {
+        introduce();
+    });
+}
+
+/// "This is a ... three", and then either "touch the ... three" or the end.
+void TeachTurn::introduce() {
+    speaker.play("thisIsA", sAudio.gameInstructions2);
+    gameNumber.isFloating = true;
+    gate.makeButtonsActive();
+    asking.sequence()
+        .after(900ms,
+               [this] {
+                   sayTarget();
+                   effects.animator.animateStart(gameNumber, wiggleAnim);
+               })
+        .after(1200ms, [this] { isDemonstration ? endDemonstration() : ask(touchThe); });
+}
+
+void TeachTurn::endDemonstration() {
+    gate.makeButtonsInactive();
+    ladder.finishDemonstration(savedStep());
+    lesson.services.saveData.save();
+    turn.tween(gameNumber.node, 500ms, Ease::outExpo).alpha(0).then([this] { lesson.callCloseGame(); });
+}
+
+void TeachTurn::touchNumeral() {
+    taps.cancelAll();
+    if (isDetour) {
+        hush();
+    }
+    cheer(gameNumber);
+    sayFound();
+    turn.after(1300ms, [this] {
+        reward(gameNumber);
+        win();
+    });
+}
+
+void TeachTurn::step() {
+    gameNumber.bob(floatRangeItem);
+    if (idleHint.isDue() && !isDemonstration) {
+        hint();
+    }
+}
+
+} // namespace pemberlin::findTheNumber
