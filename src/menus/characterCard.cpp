@@ -11,16 +11,16 @@ namespace {
 /// A chosen tile's spring is over by then.
 constexpr Millis zoomDelay = 401ms;
 
+BobbingPicture newPicture(Stage& stage, const Node& card, std::string_view imageID) {
+    return {stage.newImage(card, "Images/UI/slide" + std::string(imageID) + ".png", {360, 272})};
+}
+
 } // namespace
 
 CharacterCard::CharacterCard(Engine& engine, const Node& menuGroup, int slot, MenuDetail cardDetail,
                              const SavedData& savedData)
-    : slot(slot), detail(std::move(cardDetail)),
-      group(engine.stage.newGroup(menuGroup)), item{engine.stage.newImage(
-                                                   group,
-                                                   "Images/UI/slide" + std::string(detail.imageID) + ".png",
-                                                   {360, 272})},
-      scope(engine) {
+    : slot(slot), detail(std::move(cardDetail)), group(engine.stage.newGroup(menuGroup)),
+      item(newPicture(engine.stage, group, detail.imageID)), scope(engine) {
     group->y = halfH;
     for (const Game game : detail.lessonDetails) {
         const TileOffset pose = tilePositionOffset(detail.lessonDetails.size(), tiles.size());

@@ -31,11 +31,8 @@ void EnlargedToy::play() {
     playTimer = scope.after(5ms, [this] {
         const GiftOption& gift = toy.itemDetails;
         animator.animateStart(toy.actor, gift.toyBoxAnimation());
-        for (const std::string_view sound : {gift.sound, gift.soundTwo}) {
-            if (!sound.empty()) {
-                speaker.playEffect(sound);
-            }
-        }
+        speaker.playEffect(gift.sound);
+        speaker.playEffect(gift.soundTwo);
     });
 }
 

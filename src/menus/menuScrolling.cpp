@@ -8,9 +8,9 @@ namespace pemberlin {
 
 CardStrip::CardStrip(Engine& engine, const Node& container, const Contents& contents,
                      const SavedData& savedData)
-    : menuGroup(engine.stage.newGroup(container)), title(engine, menuGroup, contents.titleLabel),
-      slots(static_cast<int>(contents.menuDetails.size())), motion(engine, menuGroup, slots),
-      toyBoxCard(engine, menuGroup, savedData, contents.withheldToy) {
+    : menuGroup(engine.stage.newGroup(container)), slots(static_cast<int>(contents.menuDetails.size())),
+      motion(engine, menuGroup, slots), toyBoxCard(engine, menuGroup, savedData, contents.withheldToy),
+      title(engine, menuGroup, contents.titleLabel) {
     for (const MenuDetail& detail : contents.menuDetails) {
         cards.emplace_back(engine, menuGroup, static_cast<int>(cards.size()) + 1, detail, savedData);
     }
@@ -20,6 +20,10 @@ CardStrip::CardStrip(Engine& engine, const Node& container, const Contents& cont
 void CardStrip::move() {
     motion.step();
     setPositions();
+}
+
+bool CardStrip::takeArrival() {
+    return std::exchange(prevItemIndex, motion.centredSlot()) != motion.centredSlot();
 }
 
 void CardStrip::fadeTiles() {

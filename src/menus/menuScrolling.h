@@ -23,6 +23,10 @@ public:
     /// One frame of its motion, with every card put where the child is about to see it.
     void move();
 
+    /// Whether another card has come to the middle since this was last asked. The first card always has.
+    bool takeArrival();
+    void repeatArrival() { prevItemIndex.reset(); }
+
     /// Shows the tiles of the centred card and of the next, and fades the others.
     void fadeTiles();
 
@@ -35,17 +39,17 @@ public:
     CharacterCard* centredCard();
     CharacterCard* cardOf(Game game);
 
-private:
-    void setPositions();
-
-    Node menuGroup;
-    TitleCard title;
-    std::deque<CharacterCard> cards;
-
-public:
+    const Node menuGroup;
     const StripSlots slots;
     StripMotion motion;
     ToyBoxCard toyBoxCard;
+
+private:
+    void setPositions();
+
+    TitleCard title;
+    std::deque<CharacterCard> cards;
+    std::optional<int> prevItemIndex; ///< the slot of the latest arrival
 };
 
 } // namespace pemberlin

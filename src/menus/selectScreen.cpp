@@ -119,8 +119,7 @@ void SelectScreen::positionMenu() {
     }
 
     const int centredSlot = strip.motion.centredSlot();
-    if (centredSlot != prevItemIndex) {
-        prevItemIndex = centredSlot;
+    if (strip.takeArrival()) {
         arriveAt(centredSlot);
     }
     strip.bob();

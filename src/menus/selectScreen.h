@@ -58,7 +58,6 @@ private:
     StripTouch touch;
     ProgressRise rise;
 
-    std::optional<int> prevItemIndex; ///< the slot that the guide and the buttons were last set for
     Listener moving;
     Scope scope;
 };

@@ -122,6 +122,12 @@ void StripTouch::swipe(double dragOffset) {
 
 void StripTouch::slide(int direction) {
     guides.showSelectScreenChar = true;
+
+    // Setting off for the title sent the guide and the home button away. A card that is called back before it
+    // has left the middle needs them again.
+    if (strip.motion.itemIndex() == titleSlot && strip.motion.centredSlot() != titleSlot) {
+        strip.repeatArrival();
+    }
     strip.motion.moveBy(direction);
     speaker.play(direction > 0 ? "slideAhead" : "slideBack", sAudio.gameSoundFX1);
 }

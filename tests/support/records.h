@@ -17,6 +17,9 @@ struct Record {
     ProgressStage stage = ProgressStage::stage0; ///< of every game
     int stars = 0;                               ///< on every game's meter
     bool hasAllToys = false;                     ///< which makes every lesson endless
+    std::vector<std::string> switchedOff{};      ///< such as "shark1", or "shark" for all three
+    std::vector<int> stages{};                   ///< in place of `stage`, for the first games
+    std::vector<std::string> toys{};             ///< earned
     std::string more = "{}";                     ///< further fields, as a JSON object
 
     operator std::string() const;

@@ -28,4 +28,20 @@ testing::AssertionResult heardOnCue(const Harness& game, Millis start, const std
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult Timeline::reaches(Millis time, const std::function<bool()>& condition) {
+    if (!game.waitUntil(condition, time + 2s)) {
+        return testing::AssertionFailure() << "it never happened";
+    }
+    const Millis taken = game.now() - start;
+    return testing::AssertionResult(std::chrono::abs(taken - time) <= 2.01 * stepLength)
+           << "it happened at " << taken.count() << " ms";
+}
+
+testing::AssertionResult Timeline::hears(Millis time, std::string_view sound) {
+    return reaches(time, [&] {
+        return std::ranges::any_of(game.heard(),
+                                   [sound](const auto& name) { return name.starts_with(sound); });
+    });
+}
+
 } // namespace pemberlin
