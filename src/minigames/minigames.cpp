@@ -4,6 +4,7 @@
 #include "minigames/findTheNumber/gameTest2.h"
 #include "minigames/letsCount/gameTest1.h"
 #include "minigames/peekABoo/gameTest8.h"
+#include "minigames/whatsMissing/gameTest9.h"
 
 namespace pemberlin {
 
@@ -13,6 +14,7 @@ Minigames newMinigames() {
     games[indexOf(Game::findTheNumber)] = newFindTheNumber();
     games[indexOf(Game::bubblePop)] = newBubblePop();
     games[indexOf(Game::peekABoo)] = newPeekABoo();
+    games[indexOf(Game::whatsMissing)] = newWhatsMissing();
     return games;
 }
 

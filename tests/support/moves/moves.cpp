@@ -8,6 +8,7 @@ std::span<const KnownGame> knownGames() {
         {Game::findTheNumber, "FindTheNumber", "findTheNumber", moveInFindTheNumber},
         {Game::bubblePop, "BubblePop", "popIt", moveInBubblePop},
         {Game::peekABoo, "PeekABoo", "peekABooGameChosen", moveInPeekABoo},
+        {Game::whatsMissing, "WhatsMissing", "sequenceSolver", moveInWhatsMissing},
     });
     return games;
 }
