@@ -1,6 +1,7 @@
 #include "minigames/minigames.h"
 
 #include "minigames/bubblePop/gameTest3.h"
+#include "minigames/connectTheDots/gameTest6.h"
 #include "minigames/findTheNumber/gameTest2.h"
 #include "minigames/letsCount/gameTest1.h"
 #include "minigames/peekABoo/gameTest8.h"
@@ -15,6 +16,7 @@ Minigames newMinigames() {
     games[indexOf(Game::bubblePop)] = newBubblePop();
     games[indexOf(Game::peekABoo)] = newPeekABoo();
     games[indexOf(Game::whatsMissing)] = newWhatsMissing();
+    games[indexOf(Game::connectTheDots)] = newConnectTheDots();
     return games;
 }
 

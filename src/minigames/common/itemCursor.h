@@ -24,6 +24,12 @@ public:
         return rows.at(used++);
     }
 
+    /// The row at a given place, without any shuffle. `next` goes on from there.
+    const Row& skipTo(std::size_t place) {
+        used = place + 1;
+        return rows.at(place);
+    }
+
 private:
     std::span<const Row> table;
     std::vector<Row> rows;

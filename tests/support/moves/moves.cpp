@@ -9,6 +9,7 @@ std::span<const KnownGame> knownGames() {
         {Game::bubblePop, "BubblePop", "popIt", moveInBubblePop},
         {Game::peekABoo, "PeekABoo", "peekABooGameChosen", moveInPeekABoo},
         {Game::whatsMissing, "WhatsMissing", "sequenceSolver", moveInWhatsMissing},
+        {Game::connectTheDots, "ConnectTheDots", "connectTheDots", moveInConnectTheDots},
     });
     return games;
 }
