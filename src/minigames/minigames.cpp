@@ -5,6 +5,7 @@
 #include "minigames/findTheNumber/gameTest2.h"
 #include "minigames/letsCount/gameTest1.h"
 #include "minigames/peekABoo/gameTest8.h"
+#include "minigames/tallyUp/gameTest7.h"
 #include "minigames/whatsMissing/gameTest9.h"
 
 namespace pemberlin {
@@ -14,9 +15,10 @@ Minigames newMinigames() {
     games[indexOf(Game::letsCount)] = newLetsCount();
     games[indexOf(Game::findTheNumber)] = newFindTheNumber();
     games[indexOf(Game::bubblePop)] = newBubblePop();
+    games[indexOf(Game::connectTheDots)] = newConnectTheDots();
+    games[indexOf(Game::tallyUp)] = newTallyUp();
     games[indexOf(Game::peekABoo)] = newPeekABoo();
     games[indexOf(Game::whatsMissing)] = newWhatsMissing();
-    games[indexOf(Game::connectTheDots)] = newConnectTheDots();
     return games;
 }
 

@@ -7,9 +7,10 @@ std::span<const KnownGame> knownGames() {
         {Game::letsCount, "LetsCount", "letsCount2", moveInLetsCount},
         {Game::findTheNumber, "FindTheNumber", "findTheNumber", moveInFindTheNumber},
         {Game::bubblePop, "BubblePop", "popIt", moveInBubblePop},
+        {Game::connectTheDots, "ConnectTheDots", "connectTheDots", moveInConnectTheDots},
+        {Game::tallyUp, "TallyUp", "tallyUp", moveInTallyUp},
         {Game::peekABoo, "PeekABoo", "peekABooGameChosen", moveInPeekABoo},
         {Game::whatsMissing, "WhatsMissing", "sequenceSolver", moveInWhatsMissing},
-        {Game::connectTheDots, "ConnectTheDots", "connectTheDots", moveInConnectTheDots},
     });
     return games;
 }
