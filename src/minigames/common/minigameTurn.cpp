@@ -1,5 +1,7 @@
 #include "minigames/common/minigameTurn.h"
 
+#include "minigames/common/pop.h"
+
 namespace pemberlin {
 namespace {
 
@@ -63,15 +65,7 @@ void MinigameTurn::showChromeThenOpenInput() {
 }
 
 Tween MinigameTurn::popIn(const Node& object, Millis delay, Callback atTop, double swell) {
-    const double rest = object->yScale;
-    return turn.tween(object, 100ms, Ease::inExpo)
-        .delay(delay)
-        .alpha(1)
-        .scale(rest + swell)
-        .then([this, object, rest, atTop = std::move(atTop)] {
-            lasting.tween(object, 100ms, Ease::outExpo).scale(rest);
-            atTop();
-        });
+    return Pop{object->yScale, swell, delay, std::move(atTop)}.start(object, turn, lasting);
 }
 
 void MinigameTurn::hush() {

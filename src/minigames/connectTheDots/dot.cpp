@@ -1,6 +1,7 @@
 #include "minigames/connectTheDots/dot.h"
 
 #include "minigames/common/numerals.h"
+#include "minigames/common/pop.h"
 
 namespace pemberlin::connectTheDots {
 namespace {
@@ -69,16 +70,7 @@ void Dot::fadeOut(Millis time) {
 
 // Pops of one dot can overlap, so each is told the scale to come back to.
 Tween Dot::pop(const Node& part, double restScale, Millis delay, Callback atTop) {
-    return scope.tween(part, 100ms, Ease::inExpo)
-        .delay(delay)
-        .alpha(1)
-        .scale(restScale + swell)
-        .then([this, part, restScale, atTop = std::move(atTop)] {
-            scope.tween(part, 100ms, Ease::outExpo).scale(restScale);
-            if (atTop) {
-                atTop();
-            }
-        });
+    return Pop{restScale, swell, delay, std::move(atTop)}.start(part, scope, scope);
 }
 
 } // namespace pemberlin::connectTheDots

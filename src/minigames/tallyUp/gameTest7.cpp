@@ -1,6 +1,7 @@
 #include "minigames/tallyUp/gameTest7.h"
 
 #include "minigames/common/countedItem.h"
+#include "minigames/common/guideStrip.h"
 #include "minigames/common/itemCursor.h"
 #include "minigames/common/numerals.h"
 #include "minigames/tallyUp/content.h"
@@ -32,7 +33,7 @@ public:
         : MinigameTurn(lesson), kind(kind), numImages(numImages) {
         buildItems();
         buildChoices(numChoices);
-        instructionsBox = newTouchArea(gameGroup, promptStripSize, promptStripPlaces[layout]);
+        instructionsBox = newTouchArea(gameGroup, guideStripSize, guideStripPlaces[layout]);
         placeGameGroup(groupPlacements);
     }
 

@@ -9,10 +9,6 @@ namespace pemberlin::tallyUp {
 inline constexpr ByLayout<GroupPlacement> groupPlacements{
     {1, {0, 0}, -7}, {0.93, {30, 20}, 10}, {1, {30, 10}, -2}};
 
-inline constexpr Size promptStripSize{150, 300};
-inline constexpr ByLayout<Point> promptStripPlaces{
-    {halfW - 145, halfH + 30}, {halfW - 146, halfH + 30}, {halfW - 190, halfH + 30}};
-
 struct Placement {
     Point at;      ///< from `playOrigin`
     double factor; ///< on the scale for so many

@@ -1,6 +1,7 @@
 #include "minigames/whatsMissing/gameTest9.h"
 
 #include "minigames/common/drag.h"
+#include "minigames/common/guideStrip.h"
 #include "minigames/common/itemCursor.h"
 #include "minigames/whatsMissing/pieces.h"
 #include "minigames/whatsMissing/rules.h"
@@ -28,7 +29,7 @@ class WhatsMissingTurn : public MinigameTurn {
 public:
     WhatsMissingTurn(Lesson& lesson, const SequenceImageOption& kind, const Puzzle& puzzle, OopsSounds& oops)
         : MinigameTurn(lesson), puzzle(puzzle), oops(oops), drag(lesson.services, dragDrift[layout]),
-          instructionsBox(newTouchArea(stage.root(), promptStripSize, promptStripPlaces[layout])) {
+          instructionsBox(newTouchArea(stage.root(), guideStripSize, guideStripPlaces[layout])) {
         buildRow(kind);
         buildChoices(kind);
         placeGameGroup(groupPlacements);

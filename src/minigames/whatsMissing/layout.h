@@ -8,10 +8,6 @@ namespace pemberlin::whatsMissing {
 inline constexpr ByLayout<GroupPlacement> groupPlacements{{1, {0, 0}, -7}, {1, {0, 0}, -7}, {1, {35, 5}, -2}};
 inline constexpr ByLayout<Point> dragDrift{{0, 0}, {0, 0}, {8, 2}};
 
-inline constexpr Size promptStripSize{150, 300};
-inline constexpr ByLayout<Point> promptStripPlaces{
-    {halfW - 145, halfH + 30}, {halfW - 146, halfH + 30}, {halfW - 190, halfH + 30}};
-
 /// The height to which the finished row hops.
 inline constexpr double finishedRowY = halfH - 20;
 
