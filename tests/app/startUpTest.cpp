@@ -37,7 +37,8 @@ TEST(Logo, IsAnyOfFiveSunsAfterTheFirstStart) {
 }
 
 TEST(StartUp, SpeaksThenStartsBothLayersOfTheMusicAndOpensTheTitleCard) {
-    GameHarness game({.adjustSettings = [](BuildSettings& version) { version.bundleID = version.subscriptionBundleID; }});
+    GameHarness game(
+        {.adjustSettings = [](BuildSettings& version) { version.bundleID = version.subscriptionBundleID; }});
     game.waitForInput();
     EXPECT_NEAR(game.now().count(), 3300, stepLength.count());
     EXPECT_THAT(game.host().offline.requested, IsEmpty());

@@ -39,9 +39,9 @@ TEST(ScreenMetrics, MeasureTheVisiblePartOfTheStage) {
 
 TEST(DeviceFlags, FollowTheModelAndTheStore) {
     const std::vector<std::tuple<const char*, const char*, bool, bool>> cases{
-        {"AFTB", "Amazon", true, false},       {"AFTB", "Google Play", false, false},
-        {"KFTT", "Amazon", false, false},      {"Nexus Player", "Ouya", true, false},
-        {"Apple TV", "Amazon", false, true},   {"iPad", "Ouya", false, true},
+        {"AFTB", "Amazon", true, false},     {"AFTB", "Google Play", false, false},
+        {"KFTT", "Amazon", false, false},    {"Nexus Player", "Ouya", true, false},
+        {"Apple TV", "Amazon", false, true}, {"iPad", "Ouya", false, true},
     };
     for (const auto& [model, store, isFireTV, isController] : cases) {
         BuildSettings version = builtInSettings();
@@ -53,7 +53,7 @@ TEST(DeviceFlags, FollowTheModelAndTheStore) {
 
 TEST(RemoteKeys, AreTranslatedByThePlatformsMapFromATenthOfASecondOn) {
     const std::vector<std::tuple<const char*, int, const char*>> cases{
-        {"Android", 4, "back"}, {"Android", 97, "back"}, {"Android", 82, "menu"},
+        {"Android", 4, "back"},     {"Android", 97, "back"},   {"Android", 82, "menu"},
         {"Win", 82, "mediaRewind"}, {"Mac OS X", 1, "select"},
     };
     for (const auto& [platformName, code, name] : cases) {
@@ -62,7 +62,8 @@ TEST(RemoteKeys, AreTranslatedByThePlatformsMapFromATenthOfASecondOn) {
         const Kavotel kavotel(harness.engine(), {.platformName = platformName}, onFTVKey);
         std::vector<std::pair<std::string_view, FTVKeyEvent::Phase>> posted;
         Scope scope(harness.engine());
-        scope.on(onFTVKey, [&](const FTVKeyEvent& event) { posted.emplace_back(event.keyName, event.phase); });
+        scope.on(onFTVKey,
+                 [&](const FTVKeyEvent& event) { posted.emplace_back(event.keyName, event.phase); });
 
         harness.press("early", code);
         harness.wait(100ms);

@@ -1,6 +1,6 @@
 // The saved record: what survives a round trip, and what becomes of a damaged or odd one.
-#include "core/json.h"
 #include "core/saveData.h"
+#include "core/json.h"
 #include "support/testing.h"
 
 namespace pemberlin {
@@ -24,7 +24,8 @@ struct Record : EngineHarness {
 };
 
 TEST(SavedRecord, FieldsThatTheGameDoesNotKnowSurviveAtEveryDepth) {
-    Record record(R"({"later": [1, {"a": null}], "gameProgress": [{"progress": 33, "best": 7}, 0, 0, 0, 0, 0, 0,
+    Record record(
+        R"({"later": [1, {"a": null}], "gameProgress": [{"progress": 33, "best": 7}, 0, 0, 0, 0, 0, 0,
                       0, 0, {"progress": 66}], "gifts": {"kite": {"unlocked": true, "day": 3}}})");
     record.data.progressOf(Game::letsCount).progress = 66;
     const Json saved = record.saved();
@@ -45,9 +46,14 @@ TEST(SavedRecord, MeterFillsReadBackExactly) {
 }
 
 TEST(SavedRecord, ADamagedTextIsSetAsideAndPlayStartsFromTheDefaults) {
-    const std::vector<std::string> damaged{"",     R"({"enableMusic": fal)",     "[]",
-                                           "null", std::string("\0\xff\xfe", 3), R"({"a": 1e999})",
-                                           R"({"a":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}"};
+    const std::vector<std::string> damaged{"",
+                                           R"({"enableMusic": fal)",
+                                           "[]",
+                                           "null",
+                                           std::string("\0\xff\xfe", 3),
+                                           R"({"a": 1e999})",
+                                           R"({"a":)" + std::string(50'000, '[') + std::string(50'000, ']') +
+                                               "}"};
     Record record("");
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         record.storage.write("savedData.txt", damaged[i]);

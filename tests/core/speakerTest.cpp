@@ -51,8 +51,8 @@ TEST_F(Sounds, TheFourthWordCutsOffTheFirstAndAnUnknownKeyOnlyCutsOff) {
     }
     speaker.playVoice("letsDoIt");
     const auto says = [](const char* file) { return testing::Field(&BusyChannel::sound, file); };
-    EXPECT_THAT(channels(),
-                ElementsAre(testing::Pair(10, says("Audio/four.mp3")), testing::Pair(12, says("Audio/threeX.mp3"))));
+    EXPECT_THAT(channels(), ElementsAre(testing::Pair(10, says("Audio/four.mp3")),
+                                        testing::Pair(12, says("Audio/threeX.mp3"))));
     wait(2s);
     EXPECT_THAT(channels(), IsEmpty());
 }

@@ -28,9 +28,7 @@ TEST_F(OnStage, ANewObjectIsOnTopAndKeepsItsLocalPlaceInAGroup) {
 
 TEST_F(OnStage, AHandleKnowsThatItsObjectIsGoneAndIsHarmlessThen) {
     const Node child = stage.newRect(group, {1, 1});
-    {
-        const OwnedNode owner(group);
-    }
+    { const OwnedNode owner(group); }
     EXPECT_FALSE(child);
     child->x = 5;
     child->toFront();
@@ -81,8 +79,8 @@ TEST_F(OnStage, TextWrapsBetweenWordsAndAtLineFeeds) {
                                     {.font = "Andika", .size = 16, .width = room, .align = Align::right});
     const TextBlock& block = *text->textBlock();
     const auto reads = [](const char* words) { return testing::Field(&TextBlock::Line::text, words); };
-    ASSERT_THAT(block.lines,
-                ElementsAre(reads("one two"), reads("three"), reads(""), reads("incomprehensibly"), reads("so")));
+    ASSERT_THAT(block.lines, ElementsAre(reads("one two"), reads("three"), reads(""),
+                                         reads("incomprehensibly"), reads("so")));
     EXPECT_TRUE(isNear(block.lines[0].topLeft, {1, 0}));
     EXPECT_EQ(text->width, room);
     EXPECT_NEAR(text->height, 5 * block.lineHeight, 1e-9);

@@ -101,7 +101,9 @@ TEST_F(Timing, AnyKindOfCallbackMayDestroyItsOwnScopeAndObject) {
     using Start = std::function<void(Scope&, const Node&, const Callback&)>;
     const std::array<Start, 5> starts{
         [](Scope& turn, const Node&, const Callback& end) { turn.every(1ms, end); },
-        [](Scope& turn, const Node&, const Callback& end) { turn.sequence().after(1ms, end).after(1ms, end); },
+        [](Scope& turn, const Node&, const Callback& end) {
+            turn.sequence().after(1ms, end).after(1ms, end);
+        },
         [](Scope& turn, const Node& item, const Callback& end) { turn.tween(item, 1ms).x(1).then(end); },
         [](Scope& turn, const Node&, const Callback& end) { turn.everyFrame(end); },
         [](Scope& turn, const Node& item, const Callback& end) {
@@ -222,7 +224,8 @@ TEST(Chance, CoversItsWholeRangeAndShufflesAlikeWithinOneSecond) {
         ++counts[harness.engine().random.between(-1, 1)];
     }
     const auto aThird = testing::AllOf(testing::Gt(900), testing::Lt(1100));
-    EXPECT_THAT(counts, ElementsAre(testing::Pair(-1, aThird), testing::Pair(0, aThird), testing::Pair(1, aThird)));
+    EXPECT_THAT(counts,
+                ElementsAre(testing::Pair(-1, aThird), testing::Pair(0, aThird), testing::Pair(1, aThird)));
 
     const auto shuffled = [&harness] {
         std::string letters = "abcdefghij";

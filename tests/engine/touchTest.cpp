@@ -11,9 +11,8 @@ constexpr Point middle{100, 100};
 
 struct Touches : testing::Test, EngineHarness {
     Touches() {
-        scope.on(engine().input.touches, [this](const Touch& touch) {
-            unclaimed.emplace_back(touch.phase, touch.x);
-        });
+        scope.on(engine().input.touches,
+                 [this](const Touch& touch) { unclaimed.emplace_back(touch.phase, touch.x); });
     }
 
     Node listening(Node node, const std::string& name, bool claims = false) {
@@ -94,8 +93,8 @@ TEST_F(Touches, ANewFingerTakesOverFromOneThatRests) {
     touch(ended, {13, 0}, 1);
     touch(ended, {200, 0}, 2);
     using testing::Pair;
-    EXPECT_THAT(unclaimed, ElementsAre(Pair(began, 10), Pair(moved, 13), Pair(cancelled, 13), Pair(began, 200),
-                                       Pair(ended, 200)));
+    EXPECT_THAT(unclaimed, ElementsAre(Pair(began, 10), Pair(moved, 13), Pair(cancelled, 13),
+                                       Pair(began, 200), Pair(ended, 200)));
 }
 
 TEST_F(Touches, ANewFingerNeverTakesOverFromOneThatDrags) {
