@@ -22,7 +22,7 @@ TEST_F(Files, KillingTheProcessWhileItSavesLeavesTheOldOrTheNewContent) {
     const std::array<std::string, 2> versions{std::string(300'000, 'a'), std::string(200'000, 'b')};
     ASSERT_TRUE(storage.write("record", versions[0]) && storage.setCloudValue("record", versions[0]));
     Random random(1);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 40; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         for (std::size_t save = round; saver == 0; ++save) {

@@ -81,7 +81,7 @@ class Https(InFolder):
 
     def serve(self, context):
         test = self
-        document = (BUILD / "resources/zephlyDefaults.txt").read_bytes()
+        document = (BUILD / "resources/zephlyDefaults.txt").read_bytes().replace(b"more-games", b"served")
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):
@@ -110,7 +110,7 @@ class Https(InFolder):
         [answer] = drive(["wait 15000"], "--documents", documents, "--promo-id", promo_id, "--promo-host",
                          host or f"https://127.0.0.1:{self.port}", *(["--ca-file", self.certificate] * trusted))
         self.assertTrue(answer["input"])
-        return (documents / "zephlySettings.txt").exists()
+        return "served" in (documents / "zephlySettings.txt").read_text()
 
     def test_only_a_whole_answer_of_a_modest_size_from_a_trusted_peer_arrives(self):
         self.assertEqual({name: self.arrives(name) for name in ("good", "moved", "downgraded", "huge", "cut")},
