@@ -14,36 +14,45 @@ template <typename Event> struct ListenerJob : Job {
 
 template <typename Event> class Signal {
 public:
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
     /// Tells the listeners in the order in which they were added, until one claims the event, and returns
     /// whether one did. A listener may change the event for those after it. One that is added meanwhile hears
     /// the next event, not this one.
     bool post(Event event) {
-        ++postsUnderWay;
+        const std::shared_ptr<Audience> kept = audience; // a listener may destroy the signal's owner
+        ++kept->postsUnderWay;
         bool claimed = false;
-        for (std::size_t i = 0, count = listeners.size(); i < count && !claimed; ++i) {
-            ListenerJob<Event>& listener = *listeners[i];
+        for (std::size_t i = 0, count = kept->listeners.size(); i < count && !claimed; ++i) {
+            ListenerJob<Event>& listener = *kept->listeners[i];
             claimed = listener.isLive() && listener.hear(event);
         }
-        --postsUnderWay;
-        sweep();
+        --kept->postsUnderWay;
+        kept->sweep();
         return claimed;
     }
 
     /// For `Scope`, through which everyone else listens.
     void add(std::shared_ptr<ListenerJob<Event>> listener) {
-        sweep();
-        listeners.push_back(std::move(listener));
+        audience->sweep();
+        audience->listeners.push_back(std::move(listener));
     }
 
 private:
-    void sweep() {
-        if (postsUnderWay == 0) {
-            std::erase_if(listeners, [](const auto& listener) { return !listener->isLive(); });
+    struct Audience {
+        void sweep() {
+            if (postsUnderWay == 0) {
+                std::erase_if(listeners, [](const auto& listener) { return !listener->isLive(); });
+            }
         }
-    }
 
-    std::vector<std::shared_ptr<ListenerJob<Event>>> listeners;
-    int postsUnderWay = 0;
+        std::vector<std::shared_ptr<ListenerJob<Event>>> listeners;
+        int postsUnderWay = 0;
+    };
+
+    std::shared_ptr<Audience> audience = std::make_shared<Audience>();
 };
 
 } // namespace pemberlin

@@ -108,6 +108,13 @@ TEST_F(Touches, ANewFingerNeverTakesOverFromOneThatDrags) {
     EXPECT_THAT(unclaimed, ElementsAre(testing::Pair(ended, 70)));
 }
 
+TEST_F(Touches, AListenerMayDestroyTheScrollViewThatItHears) {
+    auto view = std::make_unique<ScrollView>(engine(), root, Box{0, 0, 200, 200}, 0);
+    scope.on(view->touches, [&view](const Touch&) { view.reset(); });
+    drag(middle, {100, 50});
+    EXPECT_EQ(live().objects, 0);
+}
+
 TEST_F(Touches, AScrollViewFollowsGlidesOnAndSettlesAtItsEnds) {
     ScrollView view(engine(), root, {0, 0, 200, 200}, 20);
     stage.newRect(view.content(), {200, 1000}, {100, 500});

@@ -35,7 +35,7 @@ Display::~Display() {
 
 void Display::drawFrame(const Stage& stage, PixelSize window) {
     Renderer& painter = renderer();
-    painter.draw(stage, window);
+    painter.draw(stage, window, FrameKind::moving);
     painter.prepareAhead(stage);
 }
 
@@ -52,7 +52,7 @@ void Display::drawFrameOffscreen(const Stage& stage) {
 Bitmap Display::snapshot(const Stage& stage) {
     Renderer& painter = renderer();
     const Framebuffer target(screen);
-    painter.draw(stage, screen);
+    painter.draw(stage, screen, FrameKind::still);
     return target.read();
 }
 

@@ -19,11 +19,8 @@ PictureTextures::PictureTextures(const std::vector<PictureSource>& sources)
     mallopt(M_MMAP_THRESHOLD, mebibyte / 8);
 }
 
-void PictureTextures::expect(PictureId picture) {
-    const PictureSource& source = sourceOf(picture);
-    if (cache.find(source.path) == nullptr && source.capture.pixels.empty()) {
-        decoders.request(source.path, true);
-    }
+bool PictureTextures::expect(PictureId picture) {
+    return need(picture, true);
 }
 
 const Texture& PictureTextures::get(PictureId picture) {
@@ -66,10 +63,18 @@ void PictureTextures::prepare(const Picture* picture, bool shows) {
     // A picture that stays hidden gets one chance only: all of those together would not fit the budget.
     const bool isNew =
         std::exchange(lastOnStage.at(static_cast<std::size_t>(*picture->id)), round) + 1 < round;
-    const PictureSource& source = sourceOf(*picture->id);
-    if ((shows || isNew) && cache.find(source.path) == nullptr && source.capture.pixels.empty()) {
-        decoders.request(source.path, false);
+    if (shows || isNew) {
+        need(*picture->id, false);
     }
+}
+
+bool PictureTextures::need(PictureId picture, bool isUrgent) {
+    const PictureSource& source = sourceOf(picture);
+    const bool isAtHand = cache.find(source.path) != nullptr || !source.capture.pixels.empty();
+    if (!isAtHand) {
+        decoders.request(source.path, isUrgent);
+    }
+    return isAtHand;
 }
 
 } // namespace pemberlin

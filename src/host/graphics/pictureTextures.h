@@ -17,8 +17,9 @@ class PictureTextures {
 public:
     explicit PictureTextures(const std::vector<PictureSource>& sources);
 
-    /// Says that this frame will need the picture, so that several can be decoded at once.
-    void expect(PictureId picture);
+    /// Says that this frame needs the picture, so that several can be decoded at once. Returns whether `get`
+    /// has it without waiting.
+    bool expect(PictureId picture);
 
     /// Waits for the picture if it must. The texture lasts for the frame.
     const Texture& get(PictureId picture);
@@ -35,6 +36,9 @@ private:
     }
     void prepare(const DisplayObject& object, bool parentShows);
     void prepare(const Picture* picture, bool shows);
+
+    /// Whether the picture is at hand. If not, it is requested.
+    bool need(PictureId picture, bool isUrgent);
 
     const std::vector<PictureSource>& sources;
     std::vector<std::uint64_t> lastOnStage; ///< by picture, counted in calls of `prepareAhead`

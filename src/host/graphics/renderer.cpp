@@ -10,6 +10,9 @@ constexpr std::size_t textBudget = std::size_t{4} << 20U;
 /// Less than this changes no pixel.
 constexpr double faintest = 0.5 / 255;
 
+/// A picture that appears at less than this alpha still seems to fade in.
+constexpr double tooPlainToMiss = 0.4;
+
 TextureImage whiteImage(Mipmaps mipmaps) {
     Bitmap dot(1, 1);
     dot.pixels = {{255, 255, 255, 255}};
@@ -44,7 +47,7 @@ double textScaleFor(const Transform& toStage) {
 Renderer::Renderer(const std::vector<PictureSource>& sources, Fonts& fonts)
     : fonts(fonts), pictures(sources), lines(textBudget), white(whiteImage(Mipmaps::without)) {}
 
-void Renderer::draw(const Stage& stage, PixelSize target) {
+void Renderer::draw(const Stage& stage, PixelSize target, FrameKind kind) {
     pictures.endFrame();
     lines.endFrame();
 
@@ -52,11 +55,11 @@ void Renderer::draw(const Stage& stage, PixelSize target) {
     const ScreenFit fit(visible, target);
     stage.drawList(items);
     dropUnseen(visible);
-    for (const DrawItem& item : items) {
-        if (const Picture* const picture = item.object->picture(); picture != nullptr && picture->id) {
-            pictures.expect(*picture->id);
-        }
-    }
+    std::erase_if(items, [&](const DrawItem& item) {
+        const Picture* const picture = item.object->picture();
+        const bool isLate = picture != nullptr && picture->id && !pictures.expect(*picture->id);
+        return isLate && kind == FrameKind::moving && item.alpha < tooPlainToMiss;
+    });
     for (const DrawItem& item : items) {
         addItem(item, visible, fit);
     }
@@ -156,17 +159,22 @@ Quad Renderer::lineQuad(const DrawItem& item, const TextBlock::Line& line, Point
 /// frame. So each is drawn once, unseen, while the logo stands.
 void Renderer::warmUp() {
     constexpr int pairings = 6;
-    if (warmUps == pairings) {
+    constexpr int firstStillFrame = 50;
+    const int pairing = framesPrepared - firstStillFrame;
+    if (pairing == pairings) {
+        return;
+    }
+    ++framesPrepared;
+    if (pairing < 0) {
         return;
     }
     const Texture mipmapped(whiteImage(Mipmaps::with));
     const Box dot{0, 0, 1, 1};
     const std::array<Quad, 2> quads{{{&white, dot, {}}, {&mipmapped, dot, {}}}};
-    const int maskKind = warmUps / 2;
-    batch.add(quads.at(warmUps % 2), {.tint = {}, .alpha = 0},
+    const int maskKind = pairing / 2;
+    batch.add(quads.at(pairing % 2), {.tint = {}, .alpha = 0},
               maskKind > 0 ? std::optional(quads.at(maskKind - 1)) : std::nullopt);
     batch.draw({0, 0, stageSize.width, stageSize.height});
-    ++warmUps;
 }
 
 } // namespace pemberlin

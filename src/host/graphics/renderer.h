@@ -9,12 +9,17 @@
 
 namespace pemberlin {
 
+enum class FrameKind {
+    still,  ///< waits for every picture
+    moving, ///< one of a run: a picture that is only just fading in may join a frame or two late
+};
+
 class Renderer {
 public:
     Renderer(const std::vector<PictureSource>& sources, Fonts& fonts);
 
     /// Into the bound framebuffer, with black bars where its shape is not the screen's.
-    void draw(const Stage& stage, PixelSize target);
+    void draw(const Stage& stage, PixelSize target, FrameKind kind);
 
     /// For a run of frames, after each: gets ready what the next ones are likely to need.
     void prepareAhead(const Stage& stage);
@@ -34,7 +39,7 @@ private:
     QuadBatch batch;
     std::vector<DrawItem> items;
     std::string lineKey;
-    int warmUps = 0;
+    int framesPrepared = 0;
 };
 
 } // namespace pemberlin
