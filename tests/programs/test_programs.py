@@ -154,7 +154,7 @@ class Window(InFolder):
             self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
             time.sleep(0.01)
 
-    def test_it_shows_the_logo_follows_a_resize_takes_the_mouse_and_ends_cleanly(self):
+    def test_it_shows_the_logo_follows_a_resize_gives_a_star_to_the_mouse_and_ends_cleanly(self):
         run("cmake", "--install", BUILD, "--prefix", self.folder, check=True)
         self.assertTrue((self.folder / "share/applications/pemberlin.desktop").exists())
         server = self.start("Xvfb", "-displayfd", 1, "-screen", 0, "1024x768x24", "-fbdir", self.folder, "-noreset",
@@ -171,14 +171,15 @@ class Window(InFolder):
             red, _, blue = self.pixel(512, 220)
             return self.pixel(5, 5) == (255, 255, 255) and red > blue + 60
 
-        def a_lesson_is_saved():
-            xdotool("mousemove", 768, 260, "click", 1)
-            time.sleep(0.2)
+        def a_star_is_saved():
+            for x, y in ((256, 260), (345, 200)):  # Play, and the first lesson's numeral
+                xdotool("mousemove", 512 + x, y, "click", 1)
+                time.sleep(0.1)
             record = self.folder / "data/pemberlin/savedData.txt"
-            return record.exists() and "gameMeterProgress" in record.read_text()
+            return record.exists() and any(json.loads(record.read_text()).get("gameMeterProgress", []))
 
         self.wait_for("the sun", is_sun)
         xdotool("search", "--name", "Pemberlin", "windowmove", 512, 0, "windowsize", 512, 384)
-        self.wait_for("a click on Play", a_lesson_is_saved)
+        self.wait_for("a star", a_star_is_saved)
         self.game.terminate()
         self.assertEqual(self.game.wait(60), 0)
