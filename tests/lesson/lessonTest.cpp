@@ -1,9 +1,10 @@
 // The lesson round the game: the meter, the gift, the prize and the way out. Let's Count stands for every
 // game.
 #include "core/screenMetrics.h"
-#include "support/homeScreen.h"
-#include "support/player.h"
-#include "support/records.h"
+#include "player/homeScreen.h"
+#include "player/player.h"
+#include "player/records.h"
+#include "support/testing.h"
 #include "support/timeline.h"
 
 namespace pemberlin {

@@ -1,8 +1,9 @@
 // The road back from a prize: the bar rises, the toy pops into the box, and continue leads on.
 #include "menuTesting.h"
+#include "player/grownUp.h"
+#include "player/player.h"
 #include "rewards/starMeter.h"
-#include "support/grownUp.h"
-#include "support/player.h"
+#include "support/testing.h"
 
 #include <algorithm>
 

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "core/screenMetrics.h"
-#include "support/homeScreen.h"
-#include "support/records.h"
+#include "player/homeScreen.h"
+#include "player/records.h"
+#include "support/testing.h"
 #include "support/timeline.h"
 
 namespace pemberlin {

@@ -1,5 +1,5 @@
 // Everything on the parents' menu can be read, on every screen: measured with the real font.
-#include "support/grownUp.h"
+#include "player/grownUp.h"
 #include "support/testing.h"
 
 #include <span>

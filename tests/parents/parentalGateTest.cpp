@@ -1,6 +1,6 @@
 // The parental gate, by touch, remote and controller.
 #include "core/screenMetrics.h"
-#include "support/grownUp.h"
+#include "player/grownUp.h"
 #include "support/testing.h"
 
 #include <set>

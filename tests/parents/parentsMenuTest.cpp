@@ -1,8 +1,9 @@
 // The parents' menu: its switches and links, and what they change.
 #include "core/json.h"
 #include "core/screenMetrics.h"
-#include "support/grownUp.h"
-#include "support/homeScreen.h"
+#include "player/grownUp.h"
+#include "player/homeScreen.h"
+#include "support/testing.h"
 
 namespace pemberlin {
 namespace {

@@ -1,8 +1,8 @@
 // The whole game's start-up against a real HTTPS server, well-behaved and otherwise.
 #include "documents.h"
 #include "host/network/curlNetwork.h"
+#include "player/grownUp.h"
 #include "promoServer.h"
-#include "support/grownUp.h"
 #include "support/testing.h"
 
 #include <thread>

@@ -1,6 +1,6 @@
 // The promotion button on the title card.
 #include "documents.h"
-#include "support/grownUp.h"
+#include "player/grownUp.h"
 #include "support/testing.h"
 
 #include <set>

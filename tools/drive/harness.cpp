@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 namespace pemberlin {
@@ -138,11 +139,15 @@ Shown Harness::find(std::string_view name) const {
     if (const std::vector<Shown> found = findAll(name); !found.empty()) {
         return found.back();
     }
-    std::string message = "no \"" + std::string(name) + "\" on the screen, which shows:";
+    throw std::runtime_error("no \"" + std::string(name) + "\" on the screen, which shows:" + screenAsText());
+}
+
+std::string Harness::screenAsText() const {
+    std::ostringstream text;
     for (const Shown& shown : findAll("*")) {
-        message += "\n  " + shown.image + shown.text;
+        text << "\n  " << shown.image << shown.text << " at " << shown.centre().x << ", " << shown.centre().y;
     }
-    throw std::runtime_error(message);
+    return text.str();
 }
 
 bool Harness::shot(const std::string& file) const {

@@ -84,6 +84,9 @@ public:
 
     bool shows(std::string_view name) const { return !findAll(name).empty(); }
 
+    /// A line for each thing on the screen, for the message of a failure.
+    std::string screenAsText() const;
+
     /// The present frame from the real renderer, at the device's size.
     Bitmap snapshot() const { return services->display.snapshot(running->stage); }
 

@@ -1,8 +1,9 @@
 // What holds for all nine games alike.
+#include "player/homeScreen.h"
+#include "player/player.h"
+#include "player/records.h"
 #include "rewards/starMeter.h"
-#include "support/homeScreen.h"
-#include "support/player.h"
-#include "support/records.h"
+#include "support/testing.h"
 
 #include <algorithm>
 

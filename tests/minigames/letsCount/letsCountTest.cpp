@@ -1,7 +1,8 @@
 #include "core/screenMetrics.h"
-#include "support/homeScreen.h"
-#include "support/player.h"
-#include "support/records.h"
+#include "player/homeScreen.h"
+#include "player/player.h"
+#include "player/records.h"
+#include "support/testing.h"
 #include "support/timeline.h"
 
 namespace pemberlin {

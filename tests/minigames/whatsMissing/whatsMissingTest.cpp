@@ -1,7 +1,8 @@
 #include "core/screenMetrics.h"
-#include "support/homeScreen.h"
-#include "support/records.h"
-#include "support/sequenceBoard.h"
+#include "player/homeScreen.h"
+#include "player/records.h"
+#include "player/sequenceBoard.h"
+#include "support/testing.h"
 #include "support/timeline.h"
 
 namespace pemberlin {

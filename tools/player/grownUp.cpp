@@ -1,4 +1,4 @@
-#include "support/grownUp.h"
+#include "player/grownUp.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/games.h"
-#include "support/testing.h"
+#include "drive/gameHarness.h"
 
 namespace pemberlin {
 

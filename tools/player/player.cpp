@@ -1,4 +1,4 @@
-#include "support/player.h"
+#include "player/player.h"
 
 #include "core/soundFiles.h"
 
@@ -59,8 +59,8 @@ void Player::playUntil(const std::function<bool()>& condition, Millis limit) {
     const Millis deadline = game.now() + limit;
     while (!condition()) {
         if (game.now() > deadline) {
-            throw std::runtime_error("The player is stuck in " + std::string(known.name) + " with " +
-                                     testing::PrintToString(game.scene()));
+            throw std::runtime_error("The player is stuck in " + std::string(known.name) +
+                                     " with:" + game.screenAsText());
         }
         move();
         if (game.waitUntil(condition, thinkingTime)) {

@@ -1,6 +1,8 @@
-#include "support/moves/moves.h"
+#include "player/moves/moves.h"
 
 #include "core/screenMetrics.h"
+
+#include <algorithm>
 
 namespace pemberlin {
 

@@ -1,4 +1,4 @@
-#include "support/moves/moves.h"
+#include "player/moves/moves.h"
 
 #include "core/screenMetrics.h"
 

@@ -1,4 +1,4 @@
-#include "support/homeScreen.h"
+#include "player/homeScreen.h"
 
 #include <algorithm>
 #include <cmath>

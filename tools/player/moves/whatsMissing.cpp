@@ -1,6 +1,6 @@
-#include "support/moves/moves.h"
+#include "player/moves/moves.h"
 
-#include "support/sequenceBoard.h"
+#include "player/sequenceBoard.h"
 
 namespace pemberlin {
 

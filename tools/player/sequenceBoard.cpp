@@ -1,4 +1,4 @@
-#include "support/sequenceBoard.h"
+#include "player/sequenceBoard.h"
 
 #include "core/screenMetrics.h"
 

@@ -1,4 +1,4 @@
-#include "support/records.h"
+#include "player/records.h"
 
 #include "core/json.h"
 #include "core/myData.h"

@@ -1,7 +1,7 @@
 // How the test player makes a move in each game: see `KnownGame::move`.
 #pragma once
 
-#include "support/player.h"
+#include "player/player.h"
 
 namespace pemberlin {
 

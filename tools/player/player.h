@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/games.h"
-#include "support/testing.h"
+#include "drive/gameHarness.h"
 
 #include <optional>
 #include <span>
@@ -12,7 +12,7 @@ namespace pemberlin {
 
 enum class Answer { right, wrong };
 
-/// One game as the player knows it. Each lives in support/moves/.
+/// One game as the player knows it. Each lives in player/moves/.
 struct KnownGame {
     Game game;
     std::string_view name;       ///< for the names of tests

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/savedData.h"
-#include "support/testing.h"
+#include "drive/gameHarness.h"
 
 namespace pemberlin {
 

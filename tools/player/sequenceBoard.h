@@ -1,7 +1,7 @@
 // What's Missing as it is seen: the row with its gaps, and the choices above it.
 #pragma once
 
-#include "support/player.h"
+#include "player/player.h"
 
 namespace pemberlin {
 
