@@ -107,6 +107,10 @@ void tapTile(GameHarness& game, Game level) {
 
 void startLesson(GameHarness& game, Game level) {
     tapTile(game, level);
+    waitForLesson(game, level);
+}
+
+void waitForLesson(GameHarness& game, Game level) {
     require(game.waitUntil([&] { return !game.shows(tileImage(level)); }, 5s), "the lesson does not begin");
 }
 

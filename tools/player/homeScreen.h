@@ -29,6 +29,9 @@ void tapTile(GameHarness& game, Game level);
 /// The same, but returns in the step in which the lesson begins, under the white cover.
 void startLesson(GameHarness& game, Game level);
 
+/// From the choice of a tile to that step.
+void waitForLesson(GameHarness& game, Game level);
+
 /// "game4.png"
 std::string tileImage(Game level);
 
