@@ -5,6 +5,8 @@
 #include "minigames/findTheNumber/gameTest2.h"
 #include "minigames/letsCount/gameTest1.h"
 #include "minigames/peekABoo/gameTest8.h"
+#include "minigames/pickEmUp/gameTest4.h"
+#include "minigames/puzzleFun/gameTest5.h"
 #include "minigames/tallyUp/gameTest7.h"
 #include "minigames/whatsMissing/gameTest9.h"
 
@@ -15,6 +17,8 @@ Minigames newMinigames() {
     games[indexOf(Game::letsCount)] = newLetsCount();
     games[indexOf(Game::findTheNumber)] = newFindTheNumber();
     games[indexOf(Game::bubblePop)] = newBubblePop();
+    games[indexOf(Game::pickEmUp)] = newPickEmUp();
+    games[indexOf(Game::puzzleFun)] = newPuzzleFun();
     games[indexOf(Game::connectTheDots)] = newConnectTheDots();
     games[indexOf(Game::tallyUp)] = newTallyUp();
     games[indexOf(Game::peekABoo)] = newPeekABoo();

@@ -171,6 +171,17 @@ std::vector<Shown> itemsShown(const Harness& game) {
     return items;
 }
 
+void hold(Harness& game, Point from, Point to) {
+    game.touch(TouchPhase::began, from);
+    game.touch(TouchPhase::moved, to);
+    game.wait(500ms);
+}
+
+void carry(Harness& game, Point from, Point to, TouchPhase ending) {
+    hold(game, from, to);
+    game.touch(ending, to);
+}
+
 int starsShown(const Harness& game) {
     return static_cast<int>(game.findAll("meterStar.png").size());
 }

@@ -84,6 +84,12 @@ std::vector<NumeralShown> numeralsShown(const Harness& game);
 /// The countable things that show in full: cherries, socks, blocks.
 std::vector<Shown> itemsShown(const Harness& game);
 
+/// Puts a finger down, moves it, and keeps it down until whatever trails it has caught up.
+void hold(Harness& game, Point from, Point to);
+
+/// Holds, and lets go.
+void carry(Harness& game, Point from, Point to, TouchPhase ending = TouchPhase::ended);
+
 /// The stars on the meter.
 int starsShown(const Harness& game);
 

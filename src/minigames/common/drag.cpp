@@ -9,19 +9,12 @@ void Drag::listen(Scope& scope, const Handlers& handlers) {
         }
         if (services.gate.admits(touch)) {
             handlers.began(touch.point());
-        }
-    });
-    // The rest of a drag counts wherever the finger goes, and whether input is on or not: nothing may be left
-    // stuck to a finger that is gone.
-    scope.on(services.engine.input.touches, [this, dropped = handlers.dropped](const Touch& touch) {
-        if (!isHolding()) {
-            return;
-        }
-        if (touch.isOver()) {
-            currentItem = {};
-            dropped();
-        } else {
+        } else if (isHolding()) { // whether input is on or not: nothing may stick to a finger that is gone
             target = touch.point();
+            if (touch.isOver()) {
+                currentItem = {};
+                handlers.dropped();
+            }
         }
     });
 }
@@ -29,6 +22,8 @@ void Drag::listen(Scope& scope, const Handlers& handlers) {
 void Drag::pickUp(const Node& object, Point finger) {
     currentItem = object;
     target = finger;
+    // The rest of the touch is ours, even over a button or beyond the backdrop.
+    services.engine.input.setFocus(services.bgSky);
 }
 
 void Drag::follow() const {

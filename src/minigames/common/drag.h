@@ -31,6 +31,9 @@ public:
     void pickUp(const Node& object, Point finger);
     bool isHolding() const { return static_cast<bool>(currentItem); }
 
+    /// Where the finger that holds, or last held, something was last seen.
+    Point finger() const { return target; }
+
     /// Call once a step: the held object goes a quarter of the way to the finger.
     void follow() const;
 

@@ -20,12 +20,6 @@ SequenceBoard begin(GameHarness& game) {
     return SequenceBoard(game);
 }
 
-void hold(Harness& game, Point from, Point to) {
-    game.touch(TouchPhase::began, from);
-    game.touch(TouchPhase::moved, to);
-    game.wait(500ms);
-}
-
 TEST(WhatsMissing, BringsOnTheRowAsksAndRemindsInTheFirstTurnOnly) {
     GameHarness game;
     startLesson(game, Game::whatsMissing);

@@ -7,6 +7,8 @@ std::span<const KnownGame> knownGames() {
         {Game::letsCount, "LetsCount", "letsCount2", moveInLetsCount},
         {Game::findTheNumber, "FindTheNumber", "findTheNumber", moveInFindTheNumber},
         {Game::bubblePop, "BubblePop", "popIt", moveInBubblePop},
+        {Game::pickEmUp, "PickEmUp", "cleanUp", moveInPickEmUp},
+        {Game::puzzleFun, "PuzzleFun", "puzzles", moveInPuzzleFun},
         {Game::connectTheDots, "ConnectTheDots", "connectTheDots", moveInConnectTheDots},
         {Game::tallyUp, "TallyUp", "tallyUp", moveInTallyUp},
         {Game::peekABoo, "PeekABoo", "peekABooGameChosen", moveInPeekABoo},

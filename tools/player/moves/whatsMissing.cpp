@@ -18,9 +18,7 @@ bool moveInWhatsMissing(Harness& game, Answer answer) {
     }
 
     // The choice trails the finger, and stays where it is while others are still appearing.
-    game.touch(TouchPhase::began, from);
-    game.touch(TouchPhase::moved, gaps.front().at);
-    game.wait(300ms);
+    hold(game, from, gaps.front().at);
     const bool hasFollowed = SequenceBoard(game).choices.size() < board.choices.size();
     game.touch(TouchPhase::ended, gaps.front().at);
     return hasFollowed;

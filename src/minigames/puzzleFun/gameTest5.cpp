@@ -1,0 +1,262 @@
+#include "minigames/puzzleFun/gameTest5.h"
+
+#include "minigames/common/bubbleNumeral.h"
+#include "minigames/common/drag.h"
+#include "minigames/common/minigameTurn.h"
+#include "minigames/puzzleFun/bubbleColumn.h"
+#include "minigames/puzzleFun/piece.h"
+
+#include <deque>
+#include <ranges>
+
+namespace pemberlin {
+namespace {
+
+using namespace puzzleFun;
+
+constexpr ByLayout<GroupPlacement> groupPlacements{{1, {0, 0}, -7}, {1, {0, 0}, -7}, {1, {35, 5}, -2}};
+constexpr ByLayout<Point> dragDrift{{}, {}, {8, 2}};
+
+// After the first turn, one of five is drawn; an empty key is silence.
+constexpr std::array<std::string_view, 5> exclamations{"uhOh", "whoops", "whoa"};
+constexpr std::array<std::string_view, 5> laterPrompts{"canPutBackNum", "canPutBackNumBelong"};
+constexpr std::string_view fullPrompt = "canPutBackNumOrder";
+
+/// A finger that has moved less than this, both across and down, has tapped.
+constexpr double tapSlack = 3;
+
+class PuzzleFunTurn : public MinigameTurn {
+public:
+    PuzzleFunTurn(Lesson& lesson, const Rung& rung)
+        : MinigameTurn(lesson), numSlots(rung.numSlots), gameNumbers(buildPieces(rung)),
+          bubbles(engine, gameGroup, lesson.services.metrics.screenEdgeY),
+          instructionsBox(newTouchArea(stage.root(), BubbleNumeral::promptStripSize,
+                                       {BubbleNumeral::placeOn(layout).x, halfH})),
+          drag(lesson.services, dragDrift[layout]) {
+        instructionsBox
+            ->toBack(); // even behind the backdrop, so that a numeral left on the guide is picked up
+        placeGameGroup(groupPlacements);
+    }
+
+    void openGame() override {
+        gate.makeButtonsActive();
+        for (const Piece& piece : slotted()) {
+            onTap(piece.slot(), [this, &piece] {
+                if (piece.isLoose()) {
+                    speaker.play(fullPrompt, sAudio.gameInstructions1);
+                }
+            });
+        }
+        introduceNumerals();
+        guide.blinkGameCharEyes();
+        onTap(instructionsBox, [this] {
+            if (!drag.isHolding()) {
+                gate.closeFor(turn, 1ms);
+                idleHint.restart();
+                prompt();
+            }
+        });
+        turn.everyFrame([this] { step(); });
+        lesson.showChrome();
+    }
+
+private:
+    using Pieces = std::ranges::subrange<std::deque<Piece>::iterator>;
+
+    Pieces slotted() { return {gameNumbers.begin(), gameNumbers.begin() + numSlots}; }
+    Pieces distractors() { return {gameNumbers.begin() + numSlots, gameNumbers.end()}; }
+
+    /// Each numeral starts on its slot. The distractors wait below the screen.
+    std::deque<Piece> buildPieces(const Rung& rung) {
+        std::deque<Piece> pieces;
+        Pose start{};
+        for (const PiecePlan& plan : planBoard(random, rung, layout)) {
+            if (plan.slot) {
+                start = *plan.slot;
+            } else {
+                start.at = {boardCentre.x + random.between(-20, 20),
+                            lesson.services.metrics.screenEdgeY + 300};
+            }
+            pieces.emplace_back(lesson, gameGroup, plan, start);
+        }
+        for (const Piece& piece : pieces | std::views::reverse) {
+            piece.numeral()->toFront();
+        }
+        return pieces;
+    }
+
+    void step() {
+        for (Piece& piece : gameNumbers) {
+            piece.bob();
+        }
+        drag.follow();
+        if (idleHint.isDue() && !drag.isHolding() && !isEndGame) {
+            prompt();
+        }
+    }
+
+    // The opening.
+
+    void introduceNumerals() {
+        const Piece* const cheered = gameNumbers.size() >= 3 ? &gameNumbers.front() : &gameNumbers.back();
+        Millis delay = 100ms;
+        for (const Piece& piece : slotted()) {
+            const auto name = [this, &piece, cheered] {
+                speaker.playPop();
+                speaker.playEffect(speaker.banks.numSounds[piece.number()]);
+                if (&piece == cheered) {
+                    guide.changeGameCharFace(Mood::happy);
+                }
+            };
+            popIn(piece.numeral(), delay += 700ms, name, piece.swell());
+        }
+
+        // The distractors need no pop, and appear a millisecond apart as the last numeral begins its own.
+        const Millis allAppeared = delay + (distractors().empty() ? 100ms : Millis(gameNumbers.size()));
+        turn.sequence()
+            .after(allAppeared, [this] { showDistractors(); })
+            .after(600ms, [this] { bubbles.start(turn); })
+            .after(300ms, [this] { blast(); })
+            .after(1100ms, [this] { startPlay(); });
+    }
+
+    void showDistractors() {
+        for (const Piece& piece : distractors()) {
+            piece.numeral()->alpha = 1;
+        }
+    }
+
+    void blast() {
+        speaker.playEffect("bubblesPassSound");
+        for (Piece& piece : gameNumbers) {
+            piece.blast();
+        }
+        bubbles.toFront();
+        guide.changeGameCharFace(Mood::surprised);
+    }
+
+    void startPlay() {
+        drag.listen(taps, {.began = [this](Point finger) { pickUpAt(finger); },
+                           .dropped = [this] { drop(*std::exchange(held, nullptr)); }});
+        speaker.playEffect(lesson.currentGame() == 1 ? exclamations.front() : random.pick(exclamations));
+        firstPrompt = turn.after(1000ms, [this] { prompt(); });
+    }
+
+    void prompt() {
+        const std::string_view words = lesson.currentGame() == 1 ? fullPrompt : random.pick(laterPrompts);
+        if (!words.empty()) {
+            speaker.play(words, sAudio.gameInstructions1);
+        }
+    }
+
+    // The drag.
+
+    void pickUpAt(Point finger) {
+        for (Piece& piece : gameNumbers | std::views::reverse) {
+            if (piece.isLoose() && Drag::isOn(piece.numeral(), finger)) {
+                held = &piece;
+                beganTouch = finger;
+                drag.pickUp(piece.numeral(), finger);
+                piece.lift(gameNumbers.front().slot()->yScale);
+                speaker.playVoice("shake");
+                guide.blinkGameCharEyes();
+                return;
+            }
+        }
+    }
+
+    void drop(Piece& piece) {
+        if (piece.isOverItsSlot()) {
+            place(piece);
+            return;
+        }
+        piece.putDown(gameGroup->contentToLocal(withinReach(piece.numeral()->contentPosition())));
+        const Point moved = drag.finger() - beganTouch;
+        if (std::abs(moved.x) < tapSlack && std::abs(moved.y) < tapSlack) {
+            piece.pop();
+            speaker.sayNumber(piece.number());
+        } else {
+            speaker.playVoice("shake");
+        }
+    }
+
+    /// A numeral left off the screen or under the back button could never be picked up again.
+    Point withinReach(Point onStage) const {
+        const Box screen = stage.viewport().visible;
+        Point place{std::clamp(onStage.x, screen.left, screen.right),
+                    std::clamp(onStage.y, screen.top, screen.bottom)};
+        if (const Box button = lesson.services.backButton->contentBounds();
+            place.x <= button.right && place.y <= button.bottom) {
+            place.x = button.right + 10;
+        }
+        return place;
+    }
+
+    void place(Piece& piece) {
+        firstPrompt.cancel();
+        speaker.stopPrompts();
+        guide.changeGameCharFace(random.oneIn(2) ? Mood::happy : Mood::surprised);
+        speaker.playEffect("bubblesSmallSound");
+        effects.particles.newEmitter({.kind = ParticleKind::bubbles,
+                                      .image = bubblePicture,
+                                      .size = {48, 48},
+                                      .count = 8,
+                                      .at = piece.slot()->contentPosition(),
+                                      .xSpeed = {-3, 3},
+                                      .ySpeed = {-2, 4}});
+        piece.snapIntoSlot();
+        speaker.sayNumber(piece.number());
+        for (const Piece& other : gameNumbers) {
+            if (other.isLoose()) {
+                other.numeral()->toFront();
+            }
+        }
+        if (std::ranges::none_of(slotted(), &Piece::isLoose)) {
+            finish();
+        }
+    }
+
+    // The end.
+
+    void finish() {
+        endGame();
+        for (const Piece& piece : distractors()) {
+            lasting.tween(piece.numeral(), 400ms, Ease::outExpo).alpha(0);
+        }
+        turn.sequence().after(1000ms, [this] { celebrate(); }).after(1000ms, [this] { lesson.award(); });
+    }
+
+    void celebrate() {
+        playRandomRewardSound();
+        for (Piece& piece : slotted()) {
+            piece.celebrate(effects.animator);
+        }
+        reactAtRandom();
+    }
+
+    const int numSlots;
+    std::deque<Piece> gameNumbers;
+    BubbleColumn bubbles;
+    const OwnedNode instructionsBox;
+
+    Drag drag;
+    Piece* held = nullptr;
+    Point beganTouch;
+    Timer firstPrompt;
+};
+
+class PuzzleFun : public MinigameModule {
+public:
+    std::unique_ptr<Turn> loadGame(Lesson& lesson) override {
+        const Rung rung = chooseRung(lesson.services.engine.random, lesson.stage, lesson.currentGame());
+        return std::make_unique<PuzzleFunTurn>(lesson, rung);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<MinigameModule> newPuzzleFun() {
+    return std::make_unique<PuzzleFun>();
+}
+
+} // namespace pemberlin
