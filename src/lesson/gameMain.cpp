@@ -30,7 +30,7 @@ void GameMain::loadLessonDetails(const LessonChoice& choice) {
                       .prizeEnded = [this, choice] { prizeEnded(choice); }});
 
     bgWhite->toFront();
-    scope.tween(bgWhite, coverTime, Ease::outExpo).delay(200ms).alpha(0);
+    coverLift = scope.tween(bgWhite, coverTime, Ease::outExpo).delay(200ms).alpha(0);
 }
 
 void GameMain::leave() {
@@ -74,7 +74,8 @@ void GameMain::endLesson() {
     }
     scope.after(musicFadeTime, [this] { changeMusic(); });
 
-    bgWhite->alpha = 0;
+    // A lesson can be left before its cover has begun to lift. The cover then rises from where it is.
+    coverLift.cancel();
     bgWhite->toFront();
     scope.tween(bgWhite, coverTime, Ease::outExpo).alpha(1);
     scope.after(coverTime + 1ms, [this] { lesson.reset(); });

@@ -36,6 +36,7 @@ private:
     Exits exits;
     const GiftOption* prevReward = nullptr;
     std::unique_ptr<Lesson> lesson;
+    Tween coverLift;
     Scope scope;
 };
 

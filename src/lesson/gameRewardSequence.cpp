@@ -102,7 +102,7 @@ void RewardSequence::shapeGift() {
         const double fallen = std::abs(startY - box.y) / (bounceY - startY);
         box.xScale = 0.2 + 0.8 * fallen;
         box.yScale = 1.2 - 0.2 * fallen;
-    } else {
+    } else if (!gift.isAnimating()) { // breathing would undo the squashes of its bounce
         box.setScale(gift.initScale + 0.03 * std::sin(++frame / 25.0));
     }
 }

@@ -72,7 +72,9 @@ void Starburst::step(const AnimatedActor& toy) {
     giftStarBurst->rotation -= 0.5;
     if (!toy.isAnimating()) {
         const int phase = isPrize ? ++frame2 : frame2++;
-        toy->setScale(toy.initScale + 0.03 * std::sin(phase / 25.0));
+        if (!isClosing) {
+            toy->setScale(toy.initScale + 0.03 * std::sin(phase / 25.0));
+        }
     }
     for (const Flower& flower : giftFlowers) {
         DisplayObject& image = *flower.image;
@@ -90,6 +92,7 @@ void Starburst::step(const AnimatedActor& toy) {
 }
 
 void Starburst::close(Callback closed) {
+    isClosing = true;
     const auto shrink = [this](const Node& node) {
         return scope.tween(node, 600ms, Ease::inExpo).position(centre).alpha(0).scale(0.01);
     };

@@ -26,7 +26,8 @@ public:
     /// about its `initScale` unless that is animating. On the prize screen it also raises the flowers.
     void step(const AnimatedActor& toy);
 
-    /// All shrinks into the centre in 600 ms. `closed` may destroy the display.
+    /// All shrinks into the centre in 600 ms. The toy pulses no more, so that the caller can shrink it too.
+    /// `closed` may destroy the display.
     void close(Callback closed);
 
 private:
@@ -44,6 +45,7 @@ private:
     OwnedNode giftStarBurst;
     std::array<Flower, 7> giftFlowers;
     int frame2 = 0;
+    bool isClosing = false;
     Scope scope;
 };
 

@@ -76,6 +76,27 @@ TEST(Lesson, PlaysThePrizeAtATouchAnywhereButOnlyOnce) {
     EXPECT_THAT(game.heard(), Contains("squeakToy").Times(1));
 }
 
+TEST(Lesson, SquashesTheGiftAsItLandsAndShrinksThePrizeAtTheEnd) {
+    NearlyWon game;
+    game.player.winTurn();
+    game.wait(5180ms);
+    EXPECT_TRUE(game.waitUntil([&] { return game.find(gift).node->yScale < 0.97; }, 200ms));
+
+    game.waitForInput();
+    game.tap(gift);
+    game.wait(3015ms + 1200ms + 550ms);
+    EXPECT_LT(game.find("mouse.png").node->xScale, 0.6);
+}
+
+TEST(Lesson, EndsUnderTheCoverEvenWhenLeftBeforeTheCoverHasLifted) {
+    GameHarness game;
+    startLesson(game, Game::tallyUp); // it takes input from its first step
+    game.wait(50ms);
+    game.tap("gameBackButton.png");
+    game.wait(720ms);
+    EXPECT_EQ(game.find("bgWhite.png").alpha, 1);
+}
+
 TEST(Lesson, EmptiesTheMeterAtTheDropAtTheLastStage) {
     NearlyWon game({.stage = ProgressStage::stage100, .stars = 5});
     game.player.winTurn();
