@@ -6,6 +6,7 @@
 #include "support/testing.h"
 #include "support/timeline.h"
 
+#include <algorithm>
 #include <set>
 
 namespace pemberlin {
@@ -94,6 +95,23 @@ TEST(BubblePop, ShowsAllThreeContainersInAnyThreeTurns) {
         Player(game, Game::bubblePop).winTurn();
     }
     EXPECT_THAT(game.heard(), testing::IsSupersetOf({"bubbles", "balloon", "wind2"}));
+}
+
+TEST(BubblePop, BurstsACloudBetweenTheSkyAndTheScenery) {
+    GameHarness game;
+    startLesson(game, Game::bubblePop);
+    Player player(game, Game::bubblePop);
+    player.playUntil([&] { return game.shows("popCloud.png"); });
+    player.answer(Answer::right);
+    game.wait(250ms);
+
+    const std::vector<Shown> scene = game.scene();
+    const auto depthOf = [&](const Shown& shown) {
+        return std::ranges::find(scene, shown.node, &Shown::node) - scene.begin();
+    };
+    const std::array backToFront{depthOf(game.find("bgSky.png")), depthOf(itemsShown(game).at(0)),
+                                 depthOf(game.find("popCloud.png")), depthOf(game.find("bgWide.png"))};
+    EXPECT_TRUE(std::ranges::is_sorted(backToFront)) << game.screenAsText();
 }
 
 TEST(BubblePop, SaysTheNumberAloneAtATouchOnTheThoughtBubble) {
