@@ -12,6 +12,7 @@ import tempfile
 import threading
 import time
 import unittest
+import zlib
 from pathlib import Path
 
 BUILD = Path(os.environ["PEMBERLIN_BUILD"]).resolve()
@@ -31,6 +32,29 @@ def drive(commands, *options):
 
 def tap(x, y):
     return [f"touch began {x} {y}", f"touch ended {x} {y}"]
+
+
+def png_rows(path):
+    """The red, green and blue bytes of each row of an 8-bit RGB or RGBA picture."""
+    data, at, chunks = Path(path).read_bytes(), 8, {}
+    while at < len(data):
+        size, kind = struct.unpack_from(">I4s", data, at)
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + size]
+        at += 12 + size
+    width, height, _, colour_type = struct.unpack_from(">IIBB", chunks[b"IHDR"])
+    step = {2: 3, 6: 4}[colour_type]
+    raw, stride, above, rows = zlib.decompress(chunks[b"IDAT"]), width * step, bytearray(width * step), []
+    for y in range(height):
+        kind, row = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left, up, up_left = (row[x - step], above[x], above[x - step]) if x >= step else (0, above[x], 0)
+            if kind == 4:
+                guess = left + up - up_left
+                left = min((left, up, up_left), key=lambda near: abs(guess - near))
+            row[x] = (row[x] + (0, left, up, (left + up) // 2, left)[kind]) & 255
+        rows.append((bytes(row[0::step]), bytes(row[1::step]), bytes(row[2::step])))
+        above = row
+    return rows
 
 
 class InFolder(unittest.TestCase):
@@ -141,11 +165,13 @@ class Window(InFolder):
         self.addCleanup(process.terminate)
         return process
 
-    def pixel(self, x, y):
+    def screen(self):
+        """Like `png_rows`, for the top left 1024 x 768 pixels of the virtual display."""
         dump = (self.folder / "Xvfb_screen0").read_bytes()
         header_size, bytes_per_row, colour_count = struct.unpack_from(">I44xI24xI", dump)
-        start = header_size + 12 * colour_count + y * bytes_per_row + 4 * x
-        return tuple(reversed(dump[start:start + 3]))
+        start = header_size + 12 * colour_count
+        rows = (dump[start + y * bytes_per_row:][:4096] for y in range(768))
+        return [(row[2::4], row[1::4], row[0::4]) for row in rows]
 
     def wait_for(self, what, condition):
         deadline = time.monotonic() + 120
@@ -154,7 +180,10 @@ class Window(InFolder):
             self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
             time.sleep(0.01)
 
-    def test_it_shows_the_logo_follows_a_resize_gives_a_star_to_the_mouse_and_ends_cleanly(self):
+    def test_it_fades_the_logo_in_as_the_drive_draws_it_gives_a_star_to_the_mouse_and_ends_cleanly(self):
+        logo = self.folder / "logo.png"
+        drive(["wait 1000", f"shot {logo}"], "--device", "tablet")
+        drawn = png_rows(logo)
         run("cmake", "--install", BUILD, "--prefix", self.folder, check=True)
         self.assertTrue((self.folder / "share/applications/pemberlin.desktop").exists())
         server = self.start("Xvfb", "-displayfd", 1, "-screen", 0, "1024x768x24", "-fbdir", self.folder, "-noreset",
@@ -167,9 +196,13 @@ class Window(InFolder):
         def xdotool(*words):
             run("xdotool", *words, env=environment, check=True)
 
-        def is_sun():
-            red, _, blue = self.pixel(512, 220)
-            return self.pixel(5, 5) == (255, 255, 255) and red > blue + 60
+        # The blue of the sun's face, from the white behind it to its own, as it fades in.
+        blues = []
+
+        def is_the_drawn_logo():
+            screen = self.screen()
+            blues.append(screen[274][2][512])
+            return screen == drawn
 
         def a_star_is_saved():
             for x, y in ((256, 260), (345, 200)):  # Play, and the first lesson's numeral
@@ -178,7 +211,8 @@ class Window(InFolder):
             record = self.folder / "data/pemberlin/savedData.txt"
             return record.exists() and any(json.loads(record.read_text()).get("gameMeterProgress", []))
 
-        self.wait_for("the sun", is_sun)
+        self.wait_for("the logo as pemberlin-drive draws it", is_the_drawn_logo)
+        self.assertTrue(any(drawn[274][2][512] < blue < 255 for blue in blues), blues)
         xdotool("search", "--name", "Pemberlin", "windowmove", 512, 0, "windowsize", 512, 384)
         self.wait_for("a star", a_star_is_saved)
         self.game.terminate()
