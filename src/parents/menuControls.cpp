@@ -43,15 +43,16 @@ void MenuControls::addSwitch(const MenuPage& page, Point at, double scale, std::
     addButton(offImage, [turn] { turn(true); });
 }
 
-void MenuControls::addLink(const MenuPage& page, double y, Callback open) {
-    const Node box = page.stage().newRect(page.content(), {MenuPage::columnWidth, 30}, {MenuPage::margin, y});
+void MenuControls::addLink(const MenuPage& page, double y, double width, Callback open) {
+    const Node box = page.stage().newRect(page.content(), {width, 30}, {MenuPage::margin, y});
     box->anchorX = 0;
     box->alpha = 0;
     box->isHitTestable = true;
 
     addButton(box, [this, &page, box] { selectedButton = page.isShown() ? box : Node(); });
     scope.onTouch(box, [this, box, open = std::move(open)](const Touch& touch) {
-        if (touch.isOver() && std::exchange(selectedButton, {}) == box && isTap(touch)) {
+        if (touch.isOver() && std::exchange(selectedButton, {}) == box && isTap(touch) &&
+            game.gate.buttonsActive()) {
             game.speaker.playRandomClick();
             open();
         }
@@ -60,7 +61,7 @@ void MenuControls::addLink(const MenuPage& page, double y, Callback open) {
 
 void MenuControls::shareTouchesWith(ScrollView& view) {
     scope.on(view.touches, [this](const Touch&) {
-        if (selectedButton) {
+        if (selectedButton && game.gate.buttonsActive()) {
             game.engine.input.setFocus(selectedButton);
         }
     });

@@ -19,9 +19,9 @@ public:
     void addSwitch(const MenuPage& page, Point at, double scale, std::optional<bool> isOn,
                    std::function<void(bool)> switched);
 
-    /// Puts an invisible box across the column of a scrolling page. It acts at the release, and only for a
-    /// tap, so that a finger that wants to scroll opens nothing.
-    void addLink(const MenuPage& page, double y, Callback open);
+    /// Puts an invisible box of `width` at the left edge of a scrolling page's column. It acts at the
+    /// release, and only for a tap, so that a finger that wants to scroll opens nothing.
+    void addLink(const MenuPage& page, double y, double width, Callback open);
 
     /// Has the view give up the touches that begin on its links.
     void shareTouchesWith(ScrollView& view);
