@@ -21,8 +21,12 @@ def _duration(score):
     return float(bars * bar / Fraction(beat) * 60 / int(tempo))
 
 
+def _score(score_name):
+    return paths.SCORES / f"{score_name}.abc"
+
+
 def perform(score_name):
-    score = paths.SCORES / f"{score_name}.abc"
+    score = _score(score_name)
     with files.scratch_folder() as folder:
         remarks = files.run("abc2midi", score, "-o", folder / "tune.mid")
         if "Error" in remarks or "Warning" in remarks:
@@ -41,10 +45,13 @@ def _menu_with_shaker():
 
 def recipes():
     tunes = {
-        "musicMenu": partial(perform, "menu"),
-        "musicMenuShaker": _menu_with_shaker,
-        "musicGame1": partial(perform, "shark"),
-        "musicGame2": partial(perform, "cat"),
-        "musicGame3": partial(perform, "penguin"),
+        "musicMenu": ("menu", partial(perform, "menu")),
+        "musicMenuShaker": ("menu", _menu_with_shaker),
+        "musicGame1": ("shark", partial(perform, "shark")),
+        "musicGame2": ("cat", partial(perform, "cat")),
+        "musicGame3": ("penguin", partial(perform, "penguin")),
     }
-    return [Recipe(name, Kind.MUSIC, "music", tune, mix.MUSIC, LONGEST, loops=True) for name, tune in tunes.items()]
+    return [
+        Recipe(name, Kind.MUSIC, "music", tune, mix.MUSIC, _duration(_score(score_name).read_text()), loops=True)
+        for name, (score_name, tune) in tunes.items()
+    ]

@@ -21,7 +21,7 @@ class Recipe:
     family: str
     render: Callable  # takes nothing and returns the samples, at any level
     level: mix.Level
-    longest: float  # seconds
+    longest: float  # seconds; a loop lasts exactly this long
     loops: bool = False
     suffix: str = ".mp3"
 

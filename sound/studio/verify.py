@@ -1,5 +1,6 @@
 """Measures the finished files, as the game will decode them, and reports whatever is out of bounds."""
 
+import multiprocessing
 from itertools import combinations
 
 import numpy as np
@@ -13,6 +14,12 @@ MOST_LEADING_SILENCE = 0.02  # seconds
 # How far over and under its level a file may be, in dB. Short, sharp sounds reach their ceiling first.
 LOUDNESS_TOLERANCE = {Kind.SPEECH: (1, 2), Kind.EFFECT: (1, 6), Kind.MUSIC: (1, 1)}
 MOST_ALIKE = 0.97  # the correlation above which two files count as one recording
+LIKENESS_RATE = 8000  # a copy is as plain without the treble, and six times quicker to find
+TRIM_SLACK = 0.05  # seconds by which two copies of a recording may have been trimmed differently
+# A stand-in beep holds one pitch at one level from end to end: its level wavers less than this, in dB...
+STEADIEST_LEVEL = 1.0
+# ...and this much of it keeps to its pitch, within a quarter tone.
+MOST_HELD_PITCH = 0.95
 NUMBER_WORDS = "one two three four five six seven eight nine ten eleven".split()
 
 
@@ -22,8 +29,37 @@ def _leading_silence(sound):
 
 
 def _likeness(first, second):
-    """1 if one is a copy of the other, whatever its level and start."""
-    return dsp.peak(signal.correlate(first, second, method="fft")) / np.linalg.norm(first) / np.linalg.norm(second)
+    """1 if the shorter is a copy of the longer or of a stretch of it, whatever its level and start."""
+    short, long = sorted((first, second), key=len)
+    long = np.pad(long, round(TRIM_SLACK * LIKENESS_RATE))
+    energy = np.concatenate([[0], np.cumsum(long**2)])
+    stretches = np.sqrt(np.maximum(energy[len(short) :] - energy[: -len(short)], 0))
+    norm = np.linalg.norm(short)
+    matched = np.abs(signal.correlate(long, short, mode="valid", method="fft"))
+    # The floor keeps the rounding of nearly silent stretches from passing for a match.
+    return (matched / norm / np.maximum(stretches, 1e-3 * norm)).max()
+
+
+_compared = {}
+
+
+def _share(sounds):
+    _compared.update(sounds)
+
+
+def _likeness_of(pair):
+    return _likeness(*(_compared[name] for name in pair))
+
+
+def _steadiness(sound):
+    """How much the level of a sound wavers, in dB, and how much of it keeps the pitch that it mostly has."""
+    frame = 1024
+    frames = np.lib.stride_tricks.sliding_window_view(dsp.mono(sound), frame)[:: frame // 2]
+    levels = np.sqrt((frames**2).mean(axis=1))
+    audible = levels > levels.max() * dsp.gain(-20)
+    pitches = np.argmax(np.abs(np.fft.rfft(frames[audible] * np.hanning(frame), axis=1)), axis=1)
+    held = np.mean(np.abs(np.log2(np.maximum(pitches, 1) / max(np.median(pitches), 1))) < 1 / 24)
+    return np.std(dsp.decibels(levels[audible])), held
 
 
 class Inspection:
@@ -61,8 +97,8 @@ class Inspection:
         for recipe in self.recipes:
             sound = self.sounds[recipe.name]
             seconds = dsp.length(sound)
-            shortest = music.SHORTEST if recipe.kind is Kind.MUSIC else 0.05
-            self._require(shortest <= seconds <= recipe.longest + 1 / dsp.RATE, f"{recipe.name} lasts {seconds:.3f} s")
+            shortest, longest = (music.SHORTEST, music.LONGEST) if recipe.kind is Kind.MUSIC else (0.05, recipe.longest)
+            self._require(shortest <= seconds <= longest + 1 / dsp.RATE, f"{recipe.name} lasts {seconds:.3f} s")
             silences.append(_leading_silence(sound))
             self._require(silences[-1] <= MOST_LEADING_SILENCE, f"{recipe.name} starts {silences[-1]:.3f} s late")
         print(f"timing: the longest leading silence is {max(silences) * 1000:.0f} ms")
@@ -88,6 +124,9 @@ class Inspection:
         """At the seam there must be no more click (treble) or hush than there is in the rest of the loop."""
         for recipe in filter(lambda recipe: recipe.loops, self.recipes):
             sound = dsp.mono(self.sounds[recipe.name])
+            # A decoder that kept the encoder's padding would play a stutter at every seam.
+            exact = dsp.samples(recipe.longest)
+            self._require(len(sound) == exact, f"{recipe.name} decodes to {len(sound)} samples, not {exact}")
             turned = np.roll(sound, len(sound) // 2)
             seam = slice(len(sound) // 2 - dsp.samples(0.03), len(sound) // 2 + dsp.samples(0.03))
             step = abs(sound[0] - sound[-1]) / np.percentile(np.abs(np.diff(sound)), 99)
@@ -111,15 +150,22 @@ class Inspection:
             self._require(agreement > 0.99, "the two layers of the menu music are out of step")
 
     def check_distinct(self):
-        short = {name: sound for name, sound in self.sounds.items() if sound.ndim == 1}
-        likeness = {
-            (a, b): _likeness(short[a], short[b])
-            for a, b in combinations(short, 2)
-            if abs(len(short[a]) - len(short[b])) < dsp.samples(0.05)
-        }
+        """No two files are one recording, however each was trimmed. The toy-box layer holds the menu tune."""
+        sounds = {name: dsp.resampled(dsp.mono(sound), dsp.RATE, LIKENESS_RATE) for name, sound in self.sounds.items()}
+        pairs = [pair for pair in combinations(sounds, 2) if set(pair) != {"musicMenu", "musicMenuShaker"}]
+        with multiprocessing.Pool(initializer=_share, initargs=(sounds,)) as pool:
+            likeness = dict(zip(pairs, pool.map(_likeness_of, pairs, chunksize=64)))
         closest = max(likeness, key=likeness.get)
         print(f"distinct: the most alike are {' and '.join(closest)}, at {likeness[closest]:.2f}")
         self.faults += [f"{a} and {b} are one recording" for (a, b), alike in likeness.items() if alike > MOST_ALIKE]
+
+    def check_no_beeps(self):
+        steadiness = {name: _steadiness(sound) for name, sound in self.sounds.items()}
+        steadiest = min(steadiness, key=lambda name: steadiness[name][0])
+        spread, held = steadiness[steadiest]
+        print(f"beeps: the steadiest is {steadiest}, wavering {spread:.1f} dB and holding its pitch {held:.0%}")
+        for name, (spread, held) in steadiness.items():
+            self._require(spread > STEADIEST_LEVEL or held < MOST_HELD_PITCH, f"{name} is a steady tone, like a beep")
 
     def check_understood(self):
         """The recogniser picks each line out of the whole script. Only the number words must all be right."""
@@ -144,5 +190,6 @@ def faults(recipes):
         inspection.check_loops()
         inspection.check_menu_layers()
         inspection.check_distinct()
+        inspection.check_no_beeps()
         inspection.check_understood()
     return inspection.faults
