@@ -165,12 +165,20 @@ class Window(InFolder):
         self.addCleanup(process.terminate)
         return process
 
+    def open_display(self, width, height):
+        """Starts a virtual display, and returns the environment in which the game shows on it."""
+        server = self.start("Xvfb", "-displayfd", 1, "-screen", 0, f"{width}x{height}x24", "-fbdir", self.folder,
+                            "-noreset", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        # The window system's libraries keep some memory to the end.
+        return NO_DISPLAY | {"DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "none",
+                             "XDG_DATA_HOME": str(self.folder / "data"), "ASAN_OPTIONS": "detect_leaks=0"}
+
     def screen(self):
-        """Like `png_rows`, for the top left 1024 x 768 pixels of the virtual display."""
+        """Like `png_rows`, for the whole virtual display."""
         dump = (self.folder / "Xvfb_screen0").read_bytes()
-        header_size, bytes_per_row, colour_count = struct.unpack_from(">I44xI24xI", dump)
+        header_size, width, height, bytes_per_row, colour_count = struct.unpack_from(">I12xII24xI24xI", dump)
         start = header_size + 12 * colour_count
-        rows = (dump[start + y * bytes_per_row:][:4096] for y in range(768))
+        rows = (dump[start + y * bytes_per_row:][:4 * width] for y in range(height))
         return [(row[2::4], row[1::4], row[0::4]) for row in rows]
 
     def wait_for(self, what, condition):
@@ -180,17 +188,13 @@ class Window(InFolder):
             self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
             time.sleep(0.01)
 
-    def test_it_fades_the_logo_in_as_the_drive_draws_it_gives_a_star_to_the_mouse_and_ends_cleanly(self):
+    def test_it_fades_the_logo_in_as_the_drive_draws_it_follows_a_resize_gives_a_star_to_the_mouse_and_ends(self):
         logo = self.folder / "logo.png"
         drive(["wait 1000", f"shot {logo}"], "--device", "tablet")
         drawn = png_rows(logo)
         run("cmake", "--install", BUILD, "--prefix", self.folder, check=True)
         self.assertTrue((self.folder / "share/applications/pemberlin.desktop").exists())
-        server = self.start("Xvfb", "-displayfd", 1, "-screen", 0, "1024x768x24", "-fbdir", self.folder, "-noreset",
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        # The window system's libraries keep some memory to the end.
-        environment = NO_DISPLAY | {"DISPLAY": ":" + server.stdout.readline().strip(), "SDL_AUDIODRIVER": "none",
-                                    "XDG_DATA_HOME": str(self.folder / "data"), "ASAN_OPTIONS": "detect_leaks=0"}
+        environment = self.open_display(1024, 768)
         self.game = self.start(self.folder / "bin/pemberlin", "--device", "tablet", env=environment)
 
         def xdotool(*words):
@@ -217,3 +221,16 @@ class Window(InFolder):
         self.wait_for("a star", a_star_is_saved)
         self.game.terminate()
         self.assertEqual(self.game.wait(60), 0)
+
+    def test_full_screen_fills_the_display_between_bars(self):
+        environment = self.open_display(1280, 800)
+        self.game = self.start(BUILD / "pemberlin", "--fullscreen", "--device", "tablet", env=environment)
+        black = (0, 0, 0)
+
+        def is_logo_between_bars():  # a 4:3 picture is 1067 pixels wide at this height
+            screen = self.screen()
+            colour = lambda x, y: tuple(channel[x] for channel in screen[y])
+            return [colour(x, y) == black for x, y in ((40, 400), (130, 3), (1150, 796), (1240, 400))] == [
+                True, False, False, True]
+
+        self.wait_for("the logo between bars", is_logo_between_bars)

@@ -28,8 +28,12 @@ SDL_Window* openWindow(const std::string& title, PixelSize size, bool isFullscre
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                            size.height, flags);
+    // Without a window manager, nobody enlarges a full-screen window; yet SDL would draw as if someone had.
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+    if (isFullscreen) {
+        SDL_GetDisplayBounds(0, &place);
+    }
+    return SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
 }
 
 } // namespace
