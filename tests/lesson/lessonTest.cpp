@@ -129,6 +129,37 @@ TEST(Lesson, KeepsEveryStarThroughLeavingAndQuitting) {
     EXPECT_TRUE(game.shows(gift));
 }
 
+TEST(Lesson, KeepsItsStarsWhereverItIsLeftByTheBackButtonOrKey) {
+    // Through a turn, its reward and into the next, at a pace that falls between the game's own beats. On a
+    // TV the key is the only way out; on a touch screen the button is.
+    for (int leaving = 0; leaving < 21; ++leaving) {
+        const Millis stay = leaving * 430ms;
+        const bool byKey = leaving % 2 == 1;
+        SCOPED_TRACE(testing::Message()
+                     << "left by " << (byKey ? "key" : "button") << " after " << stay.count() << " ms");
+        GameHarness game({.device = byKey ? "ouya" : "phone", .savedData = Record{.stars = 2}});
+        startLesson(game, level);
+        const Millis begun = game.now();
+        Player(game, level).playUntil([&] { return game.now() - begun >= stay && game.buttonsActive(); });
+        const int stars = lastHeard(game, {"clapping"}) ? 3 : 2;
+        if (byKey) {
+            game.press("back");
+        } else {
+            game.tap("gameBackButton.png");
+        }
+        game.forgetEvents();
+
+        // Back on the strip once, with what was saved; and the strip starts a lesson that shows it.
+        ASSERT_TRUE(game.waitUntil([&] { return game.buttonsActive(); }, 1600ms));
+        EXPECT_EQ(game.state(), ScreenState::select);
+        EXPECT_THAT(game.heard(), ElementsAre("musicMenu", "musicMenuShaker"));
+        EXPECT_EQ(savedRecord(game).meterFillOf(level), 25 * stars);
+        startLesson(game, level);
+        game.waitForInput();
+        EXPECT_EQ(starsShown(game), stars);
+    }
+}
+
 TEST(Lesson, EndsTheRewardWhenTheBackKeyIsPressedAtTheGiftOrThePrize) {
     for (const bool isOpened : {false, true}) {
         SCOPED_TRACE(isOpened ? "at the prize" : "at the gift");
