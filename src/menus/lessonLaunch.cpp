@@ -51,14 +51,14 @@ void LessonLaunch::startNextLesson() {
     gate.makeButtonsInactive();
     screens.currentState = ScreenState::select;
     chrome.gameNextButton.fadeOut();
-    scope.after(0ms, [this] { transitionFromToyBox(); });
+    scope.after(0ms, [this, reopen = gate.opener()] { transitionFromToyBox(reopen); });
 }
 
-void LessonLaunch::transitionFromToyBox() {
+void LessonLaunch::transitionFromToyBox(const Callback& reopen) {
     const std::optional<Game> level = order.advance();
     CharacterCard* const card = level ? strip.cardOf(*level) : nullptr;
     if (!card) {
-        gate.makeButtonsActive();
+        reopen();
         return;
     }
     saveData.save();

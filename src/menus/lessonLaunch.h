@@ -33,7 +33,8 @@ public:
     void startNextLesson();
 
 private:
-    void transitionFromToyBox();
+    /// `reopen` turns input on again if there is no lesson to go to.
+    void transitionFromToyBox(const Callback& reopen);
     void goToLevel(CharacterCard& card, GameTile& tile);
 
     Screens& screens;

@@ -37,7 +37,7 @@ StripTouch::StripTouch(const Menus::Services& services, CardStrip& strip, StripG
 void StripTouch::stepHome() {
     gate.makeButtonsInactive();
     letGo();
-    menuTransTimer = scope.every(80ms, [this] { homeTick(); });
+    menuTransTimer = scope.every(80ms, [this, reopen = gate.opener()] { homeTick(reopen); });
 }
 
 void StripTouch::touchedMenu(const Touch& touch) {
@@ -132,7 +132,7 @@ void StripTouch::slide(int direction) {
     speaker.play(direction > 0 ? "slideAhead" : "slideBack", sAudio.gameSoundFX1);
 }
 
-void StripTouch::homeTick() {
+void StripTouch::homeTick(const Callback& reopen) {
     StripMotion& motion = strip.motion;
     motion.transitioningMenuBack = motion.itemIndex() != titleSlot;
     if (motion.transitioningMenuBack) {
@@ -140,7 +140,7 @@ void StripTouch::homeTick() {
         motion.stepTowardsTitle();
     } else {
         menuTransTimer.cancel();
-        gate.makeButtonsActive();
+        reopen();
     }
     noteArrivalAtTitle();
 }

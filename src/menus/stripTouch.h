@@ -31,7 +31,7 @@ private:
     void tapCard(CharacterCard& card, Point at);
     void swipe(double dragOffset);
     void slide(int direction);
-    void homeTick();
+    void homeTick(const Callback& reopen);
     void noteArrivalAtTitle();
 
     const ScreenMetrics& metrics;

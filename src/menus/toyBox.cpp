@@ -103,9 +103,11 @@ void ToyBox::endStarburstSelect() {
     }
     chrome.menuHomeButton.fadeIn().delay(700ms);
     chrome.gameReplayButtonMenu.fadeOut();
-    currentUnlockable->putBack([this] {
+
+    // Whoever turns input off after this, for a lesson say, keeps it off.
+    currentUnlockable->putBack([this, reopen = gate.opener()] {
         card.fadeInToys();
-        gate.openAfter(scope, 500ms);
+        scope.after(500ms, reopen);
         currentUnlockable.reset();
     });
 }
