@@ -3,6 +3,12 @@
 #include "core/json.h"
 #include "support/testing.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
 namespace pemberlin {
 namespace {
 
@@ -42,6 +48,26 @@ TEST(SavedRecord, MeterFillsReadBackExactly) {
         record.saveData.save();
         record.saveData.load();
         EXPECT_EQ(record.data.meterFillOf(Game::tallyUp), fill);
+    }
+}
+
+TEST(SavedRecord, KillingTheGameWhileItSavesOverAndOverLeavesARecordThatReads) {
+    Record record("");
+    record.saveData.save();
+    Random random(3);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int piece = 0; saver == 0; ++piece) {
+            record.data.meterFillOf(Game::tallyUp) = piece % 6 * 100.0 / 6;
+            record.saveData.save();
+        }
+        std::this_thread::sleep_for(Millis(5 * random.real()));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        record.saveData.load();
+        ASSERT_TRUE(record.saveData.hadProgress()) << "round " << round;
+        ASSERT_FALSE(record.storage.exists(Folder::documents, "savedData.damaged.txt"));
     }
 }
 
