@@ -191,6 +191,9 @@ private:
     }
 
     void pickUpAt(Point finger) {
+        if (!itemStartTouched) {
+            basket.comeToRest(); // the first touch cuts the container's greeting short
+        }
         itemStartTouched = true;
         held = looseItemAt(finger);
         if (held != nullptr) {
