@@ -54,7 +54,8 @@ def _likeness_of(pair):
 def _steadiness(sound):
     """How much the level of a sound wavers, in dB, and how much of it keeps the pitch that it mostly has."""
     frame = 1024
-    frames = np.lib.stride_tricks.sliding_window_view(dsp.mono(sound), frame)[:: frame // 2]
+    sound = np.pad(dsp.mono(sound), (0, max(0, frame - len(sound))))  # a file too short is reported by its length
+    frames = np.lib.stride_tricks.sliding_window_view(sound, frame)[:: frame // 2]
     levels = np.sqrt((frames**2).mean(axis=1))
     audible = levels > levels.max() * dsp.gain(-20)
     pitches = np.argmax(np.abs(np.fft.rfft(frames[audible] * np.hanning(frame), axis=1)), axis=1)
