@@ -15,6 +15,7 @@
 #include "support/testing.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -163,6 +164,67 @@ TEST(Pictures, NumeralsHaveOneShapeInEverySetAndInTheirSlot) {
         const Bitmap otherNumeral = picture("Images/colorful" + std::to_string(number % 9 + 1) + ".png");
         EXPECT_GT(outlineDifference(colorful, otherNumeral), 0.2) << "a measure that tells numerals apart";
     }
+}
+
+/// The share of a picture's pixels, within the box given as fractions of its size, that pass the test.
+double shareWhere(const Bitmap& bitmap, Box part, const std::function<bool(Pixel)>& test) {
+    int count = 0;
+    int passed = 0;
+    for (int y = static_cast<int>(part.top * bitmap.height); y < std::min(part.bottom, 1.0) * bitmap.height;
+         ++y) {
+        for (int x = static_cast<int>(part.left * bitmap.width); x < part.right * bitmap.width; ++x) {
+            ++count;
+            passed += test(bitmap.row(y)[x]) ? 1 : 0;
+        }
+    }
+    return static_cast<double>(passed) / std::max(count, 1);
+}
+
+TEST(Pictures, CoversHideWhatIsBehindTouchAreasShowNothingAndTheMeadowLeavesThePlayOpen) {
+    const Box whole{0, 0, 1, 1};
+    const auto isOpaque = [](Pixel pixel) { return pixel.a == 255; };
+    EXPECT_EQ(shareWhere(picture("Images/UI/bgWhite.png"), whole,
+                         [](Pixel pixel) {
+                             return pixel == Pixel{255, 255, 255, 255};
+                         }),
+              1);
+    EXPECT_EQ(shareWhere(picture("Images/UI/forParentsBlueBar.png"), whole, isOpaque), 1);
+    EXPECT_EQ(
+        shareWhere(picture("Images/UI/playButtonTouch.png"), whole, [](Pixel pixel) { return pixel.a == 0; }),
+        1);
+    // A popped cloud is counted out behind the cat's scenery, in the right two thirds above the grass.
+    EXPECT_GT(shareWhere(picture("Images/UI/bgWide.png"), {1.0 / 3, 0.2, 1, 0.8},
+                         [](Pixel pixel) { return pixel.a == 0; }),
+              0.99);
+}
+
+/// Whatever the game tints is white under at most a thin edge, so that the tint comes out as asked.
+TEST(Pictures, WhatTheGameTintsIsDrawnWhite) {
+    std::vector<std::string> tinted{"Images/UI/parentalGateButton.png",
+                                    "Images/UI/penguinMeterFill.png",
+                                    "Images/Particles/meterSpark.png",
+                                    "Images/Particles/note.png",
+                                    "Images/Particles/starParticle.png",
+                                    "Images/Particles/whiteParticle.png",
+                                    "Images/Particles/whiteTransparentParticle.png"};
+    for (int number = 0; number <= 9; ++number) {
+        tinted.push_back("Images/" + std::to_string(number) + "Digit.png");
+        tinted.push_back("Images/aquarium" + std::to_string(number + 1) + ".png");
+    }
+    const auto whiteShare = [](const std::string& path) {
+        const Bitmap bitmap = picture(path);
+        const Box whole{0, 0, 1, 1};
+        const double seen = shareWhere(bitmap, whole, [](Pixel pixel) { return pixel.a > 0; });
+        return shareWhere(bitmap, whole,
+                          [](Pixel pixel) {
+                              return pixel.a > 0 && std::min({pixel.r, pixel.g, pixel.b}) > 0.9 * pixel.a;
+                          }) /
+               std::max(seen, 1e-9);
+    };
+    for (const std::string& path : tinted) {
+        EXPECT_GT(whiteShare(path), 0.6) << path;
+    }
+    EXPECT_LT(whiteShare("Images/egg1.png"), 0.5) << "a cream egg is not white";
 }
 
 /// Whether the picture, placed with its centre at `centre` and shown at `size`, is solid within `reach` of
