@@ -140,7 +140,7 @@ def strum():
     return layer(*((start, level * sampler.run_of(sampler.UKULELE, keys, 0.018)) for start, keys, level in strums))
 
 
-@family.effect("jingleBell", 0.8, softer=2, rhythm=(0, 0.09))
+@family.effect("jingleBell", 1.3, softer=2, rhythm=(0, 0.09, 0.3, 0.39, 0.6, 0.69, 0.9))
 @family.effect("jingleBeat", 1.6, softer=2, rhythm=(0, 0.18, 0.36, 0.72, 0.9, 1.08))
 def sleigh_bells(rhythm):
     shakes = [(start, sampler.JINGLE_BELLS, 0.15, between(70, 90)) for start in rhythm]

@@ -34,9 +34,10 @@ def card_slides(centres):
     return swish(0.32, *centres)
 
 
-@family.effect("whoosh", 0.55, softer=2)
+@family.effect("whoosh", 1.4, softer=2)
 def whoosh():
-    return together(swish(0.5, 300, 900, 2200, 700), 0.5 * swish(0.5, 200, 450, 250))
+    """A sled or a rocket rushing off: it swells for as long as the toy is under way, and thins into the distance."""
+    return together(swish(1.3, 250, 700, 1900, 2600, 1100), 0.5 * swish(1.3, 180, 420, 650, 280))
 
 
 @family.effect("corner", 0.35)
