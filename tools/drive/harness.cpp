@@ -75,7 +75,13 @@ void Harness::renewHost() {
 
 void Harness::step() {
     services->journal.now = timeOfStep(++stepCount);
+    if (!options.timeEachStep) {
+        running->step();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
     running->step();
+    options.timeEachStep(std::chrono::steady_clock::now() - start);
 }
 
 void Harness::wait(Millis time) {

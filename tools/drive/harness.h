@@ -22,6 +22,9 @@ struct HarnessOptions {
     std::string documents{};    ///< empty: a new folder that is removed afterwards
     std::string resources{};    ///< empty: the game's own
     Durability durability = Durability::cached;
+
+    /// Told the wall time that each step took, and run before the next begins; for measuring.
+    std::function<void(std::chrono::nanoseconds)> timeEachStep{};
 };
 
 struct LiveCounts {
