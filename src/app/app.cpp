@@ -127,6 +127,7 @@ void App::Run::finishInit() {
     listOfFonts = loadFonts(platform.device);
     banks.loadMainSoundsPart2(engine.audio);
     parentalGate.emplace(parentsServices(), myData, onFTVKey);
+    saveData.save(); // the progress of all nine games, so that the next start knows one got this far
     loadMenu();
     setUpLessons();
 
