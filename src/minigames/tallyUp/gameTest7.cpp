@@ -6,20 +6,12 @@
 #include "minigames/common/numerals.h"
 #include "minigames/tallyUp/content.h"
 #include "minigames/tallyUp/layout.h"
+#include "minigames/tallyUp/rules.h"
 
 namespace pemberlin {
 namespace {
 
 using namespace tallyUp;
-
-/// The right number and some of its neighbours, shuffled. Four around 1 or 10 have to reach further.
-std::vector<int> drawNumberOptions(Engine& engine, int numImages, int numChoices) {
-    const Range neighbours = oneToTen.near(numImages, 2);
-    std::vector<int> numberOptions{numImages};
-    fillWithFree(engine.random, neighbours.size() < numChoices ? oneToTen.near(numImages, 3) : neighbours,
-                 numberOptions, numChoices);
-    return engine.randomizeTable(numberOptions);
-}
 
 struct Choice : Floater {
     Choice(Node image, int number, Random& random) : Floater(std::move(image), random), number(number) {}
@@ -29,10 +21,11 @@ struct Choice : Floater {
 
 class TallyUpTurn : public MinigameTurn {
 public:
-    TallyUpTurn(Lesson& lesson, const ImageOption& kind, int numImages, int numChoices)
-        : MinigameTurn(lesson), kind(kind), numImages(numImages) {
+    /// The first of `numberOptions` is the total.
+    TallyUpTurn(Lesson& lesson, const ImageOption& kind, std::vector<int> numberOptions)
+        : MinigameTurn(lesson), kind(kind), numImages(numberOptions.front()) {
         buildItems();
-        buildChoices(numChoices);
+        buildChoices(std::move(numberOptions));
         instructionsBox = newTouchArea(gameGroup, guideStripSize, guideStripPlaces[layout]);
         placeGameGroup(groupPlacements);
     }
@@ -61,8 +54,9 @@ private:
         engine.randomizeTable(gameImages); // the order in which they pop in
     }
 
-    void buildChoices(int numChoices) {
-        for (const int number : drawNumberOptions(engine, numImages, numChoices)) {
+    void buildChoices(std::vector<int> numberOptions) {
+        const auto numChoices = static_cast<int>(numberOptions.size());
+        for (const int number : engine.randomizeTable(numberOptions)) {
             const Node image = newNumeral(stage, gameGroup, numeralSetOf(lesson.choice.character), number);
             placeHidden(image, gameChoicePositions[numChoices][gameChoices.size()],
                         (gameChoiceScale(numChoices) + numChoiceScale(number)) * numberImage(number).cScale);
@@ -282,10 +276,9 @@ public:
 
     std::unique_ptr<Turn> loadGame(Lesson& lesson) override {
         Engine& engine = lesson.services.engine;
-        const Rung rung = ladder.rungFor(lesson.stage, lesson.currentGame())
-                              .value_or(Rung{oneToTen, engine.random.between(3, 4)});
-        const int numImages = drawWithoutRepeat(engine.random, rung.numImages, prevNumImagesSeven);
-        return std::make_unique<TallyUpTurn>(lesson, game7CurImage.next(engine), numImages, rung.numChoices);
+        std::vector<int> numbers =
+            drawNumbers(engine.random, lesson.stage, lesson.currentGame(), prevNumImagesSeven);
+        return std::make_unique<TallyUpTurn>(lesson, game7CurImage.next(engine), std::move(numbers));
     }
 
 private:
