@@ -7,7 +7,7 @@
 namespace pemberlin {
 
 ScreenCapture::ScreenCapture(Engine& engine, const Platform& platform)
-    : stage(engine.stage), platform(platform), scope(engine) {
+    : engine(engine), platform(platform), scope(engine) {
     scope.on(engine.input.keys, [this](const KeyEvent& event) {
         if (event.phase == KeyPhase::up && event.keyName == "t") {
             capture();
@@ -16,6 +16,7 @@ ScreenCapture::ScreenCapture(Engine& engine, const Platform& platform)
 }
 
 void ScreenCapture::capture() {
+    Stage& stage = engine.stage;
     const std::optional<PictureId> id = platform.graphics.captureScreen(stage);
     if (!id) {
         return;
@@ -31,7 +32,7 @@ void ScreenCapture::capture() {
 }
 
 std::string ScreenCapture::fileName() const {
-    const std::time_t seconds = platform.system.clockSeconds();
+    const std::time_t seconds = engine.clockSeconds();
     std::tm local{};
     localtime_r(&seconds, &local);
 

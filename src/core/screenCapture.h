@@ -13,7 +13,7 @@ private:
     void capture();
     std::string fileName() const;
 
-    Stage& stage;
+    Engine& engine;
     const Platform& platform;
     Scope scope;
 };

@@ -24,8 +24,11 @@ public:
     /// Game time since the start.
     Millis now() const { return scheduler.now(); }
 
+    /// The wall clock in Unix time, which the game reads through nothing else.
+    std::int64_t clockSeconds() const { return system.clockSeconds(); }
+
     /// Seeds the generator from the wall clock's whole seconds.
-    void reseed() { random.seed(system.clockSeconds()); }
+    void reseed() { random.seed(clockSeconds()); }
 
     /// Shuffles a list in place. It reseeds first, so shuffles within one second are alike, and so are the
     /// draws that follow them: never shuffle in a loop that waits for a different result.
