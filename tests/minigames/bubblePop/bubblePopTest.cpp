@@ -7,6 +7,7 @@
 #include "support/timeline.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace pemberlin {
@@ -19,20 +20,48 @@ constexpr const char* leadIns =
     "whichBubbleHas|whichBalloonHas|whichCloudHas|popTheBubbleWith|popTheBalloonWith|popTheCloudWith";
 constexpr const char* itemWords = "stars|blocks|hearts|yarnBalls|beachBalls";
 
-TEST(BubblePopRules, FillEveryContainerOfEveryRungWithADifferentCount) {
-    const std::array<std::vector<std::size_t>, 3> containers{
-        {{1, 2, 2, 3, 3}, {2, 3, 2, 2, 3, 3}, {2, 2, 4, 2, 2, 3, 3}}};
+TEST(BubblePopRules, ClimbTheLadderWithADifferentCountInEveryContainer) {
+    struct Rung {
+        std::size_t containers;
+        Range answers;
+        Range counts;
+    };
+    const std::array<std::vector<Rung>, 3> ladders{{
+        {{1, {1}, {1}}, {2, {2}, {1, 2}}, {2, {3}, {1, 3}}, {3, {1, 2}, {1, 3}}, {3, {1, 2}, {1, 3}}},
+        {{2, {4}, {1, 4}},
+         {3, {1, 3}, {1, 3}},
+         {2, {5}, {2, 5}},
+         {2, {6}, {1, 6}},
+         {3, {1, 5}, {1, 5}},
+         {3, {1, 5}, {1, 5}}},
+        {{2, {7}, {2, 7}},
+         {2, {8}, {2, 8}},
+         {4, {1, 5}, {1, 5}},
+         {2, {9}, {3, 9}},
+         {2, {10}, {3, 10}},
+         {3, {6, 10}, {4, 10}},
+         {3, {6, 10}, {4, 10}}},
+    }};
+    std::map<std::pair<std::size_t, int>, std::set<int>> answersSeen;
     for (int seed = 0; seed < 200; ++seed) {
         Random random(seed);
         std::vector<int> history;
-        for (std::size_t stage = 0; stage < containers.size(); ++stage) {
-            int turn = 0;
-            for (const std::size_t expected : containers.at(stage)) {
-                const std::vector<int> counts = drawCounts(random, allStages.at(stage), ++turn, history);
-                ASSERT_EQ(std::set(counts.begin(), counts.end()).size(), expected);
+        for (std::size_t stage = 0; stage < ladders.size(); ++stage) {
+            for (int turn = 1; const Rung& rung : ladders.at(stage)) {
+                SCOPED_TRACE(testing::Message() << "stage " << stage << ", turn " << turn);
+                const std::vector<int> counts = drawCounts(random, allStages.at(stage), turn, history);
+                ASSERT_EQ(std::set(counts.begin(), counts.end()).size(), rung.containers);
+                ASSERT_TRUE(
+                    std::ranges::all_of(counts, [&](int count) { return rung.counts.contains(count); }));
+                answersSeen[{stage, turn++}].insert(counts.front());
             }
         }
         EXPECT_THAT(history, testing::AllOf(testing::SizeIs(2), testing::Each(testing::Ge(6))));
+    }
+    for (const auto& [rung, answers] : answersSeen) {
+        const Range expected = ladders.at(rung.first).at(rung.second - 1).answers;
+        EXPECT_EQ(std::ssize(answers), expected.size());
+        EXPECT_TRUE(expected.contains(*answers.begin()) && expected.contains(*answers.rbegin()));
     }
 }
 
