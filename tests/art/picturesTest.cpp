@@ -22,13 +22,12 @@
 namespace pemberlin {
 namespace {
 
-/// "Images/apple.png" at 1 or 2 pixels to a unit; empty when it is missing or damaged.
-Bitmap picture(std::string_view path, int scale = 2) {
+/// "Images/apple.png" at two pixels to a unit, as the game draws it on most screens; empty when it is missing
+/// or damaged.
+Bitmap picture(std::string_view path) {
     static const std::string folder = findResourceFolder() + "/";
     std::string file = folder + std::string(path);
-    if (scale == 2) {
-        file.insert(file.size() - std::string_view(".png").size(), "@2x");
-    }
+    file.insert(file.size() - std::string_view(".png").size(), "@2x");
     return decodePicture(file);
 }
 
