@@ -222,15 +222,19 @@ class Window(InFolder):
         self.game.terminate()
         self.assertEqual(self.game.wait(60), 0)
 
-    def test_full_screen_fills_the_display_between_bars(self):
-        environment = self.open_display(1280, 800)
+    def test_full_screen_fills_the_display_and_a_home_that_takes_no_files_only_costs_the_progress(self):
+        unwritable = self.folder / "a file"
+        unwritable.touch()
+        environment = self.open_display(1280, 800) | {"XDG_DATA_HOME": str(unwritable)}
         self.game = self.start(BUILD / "pemberlin", "--fullscreen", "--device", "tablet", env=environment)
-        black = (0, 0, 0)
 
-        def is_logo_between_bars():  # a 4:3 picture is 1067 pixels wide at this height
+        def shows_between_bars(top_left):  # a 4:3 picture is 1067 pixels wide at this height
+            def colour(x, y):
+                return tuple(channel[x] for channel in screen[y])
             screen = self.screen()
-            colour = lambda x, y: tuple(channel[x] for channel in screen[y])
-            return [colour(x, y) == black for x, y in ((40, 400), (130, 3), (1150, 796), (1240, 400))] == [
-                True, False, False, True]
+            black = (0, 0, 0)
+            return (colour(40, 400) == colour(1240, 400) == black and colour(1150, 796) != black
+                    and top_left(colour(130, 3)))
 
-        self.wait_for("the logo between bars", is_logo_between_bars)
+        self.wait_for("the logo between bars", lambda: shows_between_bars(lambda colour: colour == (255, 255, 255)))
+        self.wait_for("the title card's sky", lambda: shows_between_bars(lambda colour: min(colour) < 250 < colour[2]))

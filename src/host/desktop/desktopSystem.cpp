@@ -8,9 +8,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <memory>
+#include <stdexcept>
 
 namespace pemberlin {
 namespace {
@@ -55,12 +56,17 @@ void showAlertAndWait(const std::string& title, const std::string& message, cons
 }
 
 std::string defaultDocumentsFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "pemberlin"), SDL_free);
-    if (!folder) {
-        throw std::runtime_error(
-            "there is no data folder to keep the progress in; name one with --documents");
+    const auto variable = [](const char* name) {
+        const char* const value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    if (const std::string data = variable("XDG_DATA_HOME"); data.starts_with('/')) {
+        return data + "/pemberlin";
     }
-    return folder.get();
+    if (const std::string home = variable("HOME"); home.starts_with('/')) {
+        return home + "/.local/share/pemberlin";
+    }
+    throw std::runtime_error("there is no data folder to keep the progress in; name one with --documents");
 }
 
 DesktopSystem::~DesktopSystem() {

@@ -15,7 +15,8 @@ inline constexpr const char* alertOption = "--show-alert";
 
 void showAlertAndWait(const std::string& title, const std::string& message, const std::string& button);
 
-/// The user's data folder for the game. Throws `std::runtime_error` when the user has none.
+/// The user's data folder for the game, by the desktop's convention. It is made when the game first saves,
+/// so a home that takes no files costs only the progress. Throws `std::runtime_error` when there is no home.
 std::string defaultDocumentsFolder();
 
 class DesktopSystem final : public System {
