@@ -28,10 +28,6 @@ ButtonDispatcher::ButtonDispatcher(const Menus::Services& services, const MenuNe
 }
 
 bool ButtonDispatcher::buttonTouched(Button button, const Touch& touch) {
-    // The continue button reaches into the bottom row of toys. A child who aims at a toy gets the toy.
-    if (button == Button::nextGame && selectScreen && selectScreen->hasToyAt(touch.point())) {
-        return false;
-    }
     if (!gate.admits(touch)) {
         return touch.began();
     }

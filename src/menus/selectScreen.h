@@ -30,8 +30,6 @@ public:
     /// The continue button.
     void goToNextLevelFromToyBox();
 
-    bool hasToyAt(Point tap) const { return toyBox.hasToyAt(tap); }
-
     /// Slides off to the right, and sends the guides and the buttons away. It is out of sight in 300 ms.
     void leave();
 

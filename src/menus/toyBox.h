@@ -17,9 +17,6 @@ public:
     bool isOpen() const;
     bool hasEnlargedToy() const { return currentUnlockable.has_value(); }
 
-    /// Whether a tap there would reach a toy.
-    bool hasToyAt(Point tap) const { return toyAt(tap) != nullptr; }
-
     /// The continue button comes with the first prize of the run, so long as there is a game to go on to.
     bool offersContinue() const;
 

@@ -149,23 +149,6 @@ TEST(AfterPrize, APrizeLeftOnShowIsInTheBoxAndRaisesNoStage) {
     EXPECT_EQ(savedStage(game), 0);
 }
 
-TEST(AfterPrize, AToyThatTheContinueButtonOverlapsTakesTheTap) {
-    GameHarness game(nearPrize({.toys = {"yarn", "top"}}, "phone960"));
-    winPrize(game);
-    game.waitForInput();
-    for (const std::string_view toy : {"yarn.png", "top.png"}) {
-        ASSERT_TRUE(game.find("continueButtonV2.png").bounds.contains(game.find(toy).centre()));
-        game.tap(toy);
-        game.waitForInput();
-        EXPECT_TRUE(game.shows("starburst.png"));
-        game.tap("xButton.png");
-        game.wait(1500ms);
-    }
-    game.tap("continueButtonV2.png");
-    game.wait(1300ms);
-    EXPECT_EQ(game.state(), ScreenState::game);
-}
-
 TEST(AfterPrize, WithMusicOffNoneIsHeard) {
     for (const int stage : {0, 100}) {
         GameHarness game(nearPrize({.stages = {stage}, .more = R"({"enableMusic": false})"}));

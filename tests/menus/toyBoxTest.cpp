@@ -1,6 +1,8 @@
 // The toy box: opening and closing it, and playing with a toy.
 #include "menuTesting.h"
+#include "player/player.h"
 #include "rewards/giftOptions.h"
+#include "rewards/starMeter.h"
 
 namespace pemberlin {
 namespace {
@@ -107,6 +109,28 @@ TEST(ToyBox, EveryToyReturnsToItsPlaceHoweverItIsInterrupted) {
         EXPECT_EQ(after.alpha, 1);
     }
     EXPECT_THAT(game.missing(), IsEmpty());
+}
+
+TEST(ToyBox, TheContinueButtonCoversNoToy) {
+    // Every toy is earned but the mouse, which the next turn wins.
+    Record record{.stars = meterGoalPiecesAt(ProgressStage::stage0)};
+    for (const GiftOption& toy : giftOptions()) {
+        if (toy.id != "mouse") {
+            record.toys.emplace_back(toy.id);
+        }
+    }
+    for (const std::string device : {"tablet", "phone960", "phone"}) {
+        SCOPED_TRACE(device);
+        GameHarness game({.device = device, .savedData = record});
+        startLesson(game, Game::letsCount);
+        Player(game, Game::letsCount).playUntil([&] {
+            return game.state() == ScreenState::toyBox && game.buttonsActive();
+        });
+        const Box continueButton = game.find("continueButtonV2.png").bounds;
+        for (const GiftOption& toy : giftOptions()) {
+            EXPECT_FALSE(game.find(toy.imagePath()).bounds.overlaps(continueButton)) << toy.id;
+        }
+    }
 }
 
 TEST(ToyBox, TappedInPassingItStaysInTheMiddle) {
