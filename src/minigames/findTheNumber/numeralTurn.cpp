@@ -70,10 +70,12 @@ void NumeralTurn::cheer(Numeral& found) {
     idleHint.restart();
     bubbleNumber->popOut(700ms);
 
-    // It springs from where it has bobbed to, but neither swollen from its pop-in nor askew from a wiggle.
+    // It springs from where it has bobbed to, in front of the others, but neither swollen from its pop-in nor
+    // askew from a wiggle.
     found.isFloating = false;
     found.initY = found->y;
     effects.animator.resetItemAnim(found);
+    found->toFront();
     turn.after(5ms, [this, &found] { effects.animator.animateStart(found, springy); });
 
     guide.changeGameCharFace(Mood::happy);

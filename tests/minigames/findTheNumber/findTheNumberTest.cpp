@@ -102,6 +102,7 @@ TEST(FindTheNumber, AsksForASecondNumberWithAllBackInTheirPlaces) {
     EXPECT_NEAR(game.find("shark3.png").bounds.width(), home.width(), 0.01);
 
     touch(game, 2);
+    EXPECT_EQ(numeralsShown(game).back().value, 2) << "in front of the other";
     game.wait(3s);
     EXPECT_TRUE(heardOnCue(game, touched,
                            {{0ms, "bubblesSmall"},
