@@ -12,6 +12,13 @@ ProgressStage GameProgressEntry::stage() const {
     return ProgressStage::stage100;
 }
 
+ProgressStage GameProgressEntry::stageAfterPrize() const {
+    if (progress == 0) {
+        return ProgressStage::stage33;
+    }
+    return progress == 33 ? ProgressStage::stage66 : ProgressStage::stage100;
+}
+
 bool SavedData::isSwitchedOn(Game game) const {
     const GameSwitch stored = gameSwitches.at(indexOf(game));
     return stored == GameSwitch::absent || stored == GameSwitch::on;

@@ -16,6 +16,9 @@ struct GameProgressEntry {
 
     /// Any other value counts as the last stage.
     ProgressStage stage() const;
+
+    /// One step up, as a prize raises it: 0 to 33, 33 to 66, and any other value to 100.
+    ProgressStage stageAfterPrize() const;
 };
 
 struct GiftState {

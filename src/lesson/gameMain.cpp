@@ -27,7 +27,7 @@ void GameMain::loadLessonDetails(const LessonChoice& choice) {
     lesson = std::make_unique<Lesson>(
         services, choice, *minigames.at(indexOf(choice.level)),
         Lesson::Owner{.winPrize = [this, choice]() -> const GiftOption& { return winPrize(choice); },
-                      .prizeEnded = [this, choice] { prizeEnded(choice); }});
+                      .prizeEnded = [this] { prizeEnded(); }});
 
     bgWhite->toFront();
     coverLift = scope.tween(bgWhite, coverTime, Ease::outExpo).delay(200ms).alpha(0);
@@ -35,10 +35,12 @@ void GameMain::loadLessonDetails(const LessonChoice& choice) {
 
 void GameMain::leave() {
     if (lesson && !lesson->isEnding()) {
-        // No reveal follows, so a toy won a moment ago goes straight into the box.
+        // No reveal follows, so a toy won a moment ago goes straight into the box, and its stage onto the
+        // bar.
         rewards.giftRewardedEnd = false;
         rewards.inRewardSequence = false;
         rewards.currentRewardUnlocked.clear();
+        rewards.progressBeforePrize.reset();
         endLesson();
     }
 }
@@ -47,6 +49,15 @@ const GiftOption& GameMain::winPrize(const LessonChoice& choice) {
     SavedData& savedData = services.saveData.savedData;
     const GiftOption& prize = choosePrize(savedData, choice, services.engine.random, prevReward);
     savedData.gifts[std::string(prize.id)].unlocked = true;
+    // The toy, the game's next stage and the emptied meter are saved together, so that a game quit before the
+    // strip has shown the rise loses none of them. The strip shows the rise from the stage before.
+    GameProgressEntry& progress = savedData.progressOf(choice.level);
+    rewards.progressBeforePrize.reset();
+    if (progress.progress != 100) {
+        rewards.progressBeforePrize =
+            std::exchange(progress.progress, static_cast<int>(progress.stageAfterPrize()));
+    }
+    savedData.meterFillOf(choice.level) = 0;
     services.saveData.save();
 
     rewards.currentRewardUnlocked = prize.id;
@@ -55,11 +66,9 @@ const GiftOption& GameMain::winPrize(const LessonChoice& choice) {
     return prize;
 }
 
-void GameMain::prizeEnded(const LessonChoice& choice) {
+void GameMain::prizeEnded() {
     rewards.giftRewardedEnd = true;
     rewards.extraGift = lesson->stage == ProgressStage::stage100;
-    services.saveData.savedData.meterFillOf(choice.level) = 0;
-    services.saveData.save();
     endLesson();
 }
 

@@ -24,7 +24,7 @@ public:
 
 private:
     const GiftOption& winPrize(const LessonChoice& choice);
-    void prizeEnded(const LessonChoice& choice);
+    void prizeEnded();
     void endLesson();
     void changeMusic();
     bool isProgressRiseComing() const;

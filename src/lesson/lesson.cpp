@@ -136,11 +136,9 @@ void Lesson::meterFilled() {
     reward =
         std::make_unique<RewardSequence>(services, guide, choice.character, owner.winPrize, owner.prizeEnded);
     if (stage == ProgressStage::stage100) {
-        // No progress bar is left to rise, so the meter starts again as soon as the gift is on its way.
-        course.after(RewardSequence::timeUntilDrop, [this] {
-            storeFill(0);
-            services.meter.erase();
-        });
+        // No progress bar is left to rise, so the meter starts again as soon as the gift is on its way. The
+        // stars stay saved until the gift is opened: a lesson left before then brings the gift again.
+        course.after(RewardSequence::timeUntilDrop, [this] { services.meter.erase(); });
     }
 }
 

@@ -71,6 +71,7 @@ void LessonLaunch::goToLevel(CharacterCard& card, GameTile& tile) {
     screens.currentState = ScreenState::game;
     gate.makeButtonsInactive();
     reward.inRewardSequence = reward.giftRewardedEnd = reward.isNotShowingProgressFill = false;
+    reward.progressBeforePrize.reset();
 
     speaker.playClick();
     card.zoomInOn(tile, effects.animator);

@@ -43,8 +43,7 @@ Menus::~Menus() = default;
 void Menus::loadSelectScreen() {
     const Services& services = parts->services;
     if (parts->level && services.reward.giftRewardedEnd) {
-        services.reward.isNotShowingProgressFill =
-            services.saveData.savedData.progressOf(*parts->level).progress == 100;
+        services.reward.isNotShowingProgressFill = !services.reward.progressBeforePrize;
     }
     const auto titleLabel = parts->level ? TitleCard::Label::continuePlaying : TitleCard::Label::play;
     parts->selectScreen.emplace(services, parts->neighbours, parts->chrome, parts->order, titleLabel,

@@ -25,8 +25,12 @@ ProgressBar::ProgressBar(Stage& stage, const Node& tile, GameProgressEntry progr
     meterFillGroup = stage.newGroup(tile);
     meterFillGroup->moveTo(barPlace);
     meterFillGroup->mask = Mask{barSize, &stage.picture("Images/UI/meterMask.png")};
-    meterFillGroup->maskX = -hiddenAt(progress.progress);
     fill = stage.newImage(meterFillGroup, "Images/UI/penguinMeterFill.png", barSize);
+    show(progress);
+}
+
+void ProgressBar::show(GameProgressEntry progress) const {
+    meterFillGroup->maskX = -hiddenAt(progress.progress);
 }
 
 void ProgressBar::rise(Scope& scope, ProgressStage newStage) const {

@@ -11,6 +11,9 @@ class ProgressBar {
 public:
     ProgressBar(Stage& stage, const Node& tile, GameProgressEntry progress);
 
+    /// Shows the fill as it stood at that progress.
+    void show(GameProgressEntry progress) const;
+
     /// Uncovers one more third of the fill, or at the last stage all that is left.
     void rise(Scope& scope, ProgressStage newStage) const;
 

@@ -17,23 +17,13 @@ struct SparkPath {
 constexpr SparkPath onLoneTile{{-65, -20, 20}, 1.3};
 constexpr SparkPath onSharedCard{{-40, -12, 12}, 0.8};
 
-ProgressStage stageAfter(ProgressStage stage) {
-    if (stage == ProgressStage::stage0) {
-        return ProgressStage::stage33;
-    }
-    return stage == ProgressStage::stage33 ? ProgressStage::stage66 : ProgressStage::stage100;
-}
-
 } // namespace
 
-ProgressRise::ProgressRise(Engine& engine, SaveData& saveData, Speaker& speaker, Particles& particles)
+ProgressRise::ProgressRise(Engine& engine, const SaveData& saveData, Speaker& speaker, Particles& particles)
     : random(engine.random), saveData(saveData), speaker(speaker), particles(particles), scope(engine) {}
 
 void ProgressRise::transitionProgressBar(const CharacterCard& card, const GameTile& tile) {
-    GameProgressEntry& entry = saveData.savedData.progressOf(tile.gameID);
-    const ProgressStage newStage = stageAfter(entry.stage());
-    entry.progress = static_cast<int>(newStage);
-    saveData.save();
+    const ProgressStage newStage = saveData.savedData.stageOf(tile.gameID);
 
     speaker.playEffect("meterIncrease");
     tile.bar().rise(scope, newStage);

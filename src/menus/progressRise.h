@@ -14,7 +14,7 @@ class Speaker;
 
 class ProgressRise {
 public:
-    ProgressRise(Engine& engine, SaveData& saveData, Speaker& speaker, Particles& particles);
+    ProgressRise(Engine& engine, const SaveData& saveData, Speaker& speaker, Particles& particles);
 
     /// The new stage is saved before anything moves.
     void transitionProgressBar(const CharacterCard& card, const GameTile& tile);
@@ -23,7 +23,7 @@ private:
     void progressBarUpdate();
 
     Random& random;
-    SaveData& saveData;
+    const SaveData& saveData;
     Speaker& speaker;
     Particles& particles;
 

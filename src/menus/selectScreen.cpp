@@ -68,6 +68,9 @@ void SelectScreen::openAfterLesson(Game level) {
     } else {
         strip.motion.springTo(card->slot);
         card->standZoomedOn(*tile);
+        // The prize has already saved the new stage: the bar rises to it from the one before.
+        tile->bar().show({*reward.progressBeforePrize});
+        reward.progressBeforePrize.reset();
         selectScreenOpened = [this, card, tile] { celebrateNewStage(*card, *tile); };
     }
 

@@ -3,6 +3,7 @@
 
 #include "core/games.h"
 
+#include <optional>
 #include <string>
 
 namespace pemberlin {
@@ -25,6 +26,10 @@ struct RewardState {
 
     /// The menus' decision that no progress bar rises after this prize.
     bool isNotShowingProgressFill = false;
+
+    /// The prize's game's progress as it stood before the prize raised it, until its bar has shown the rise.
+    /// Empty when the prize came at the last stage.
+    std::optional<double> progressBeforePrize;
 };
 
 } // namespace pemberlin

@@ -36,20 +36,20 @@ TEST(Road, LeadsFromATileThroughTheGiftAndTheToyBoxToTheNextLesson) {
         untilInput = 1200ms + 700ms;
     }
 
-    // The gift takes a tap 6030 ms after the meter filled, and the toy is saved at that tap. Untouched, the
-    // prize plays after 3015 ms and is gone 1800 ms later. The strip comes back under the cover, and as the
-    // cover lifts the bar rises, with the new stage saved first and the meter empty.
+    // The gift takes a tap 6030 ms after the meter filled, and the toy, the next stage and the empty meter
+    // are saved together at that tap. Untouched, the prize plays after 3015 ms and is gone 1800 ms later. The
+    // strip comes back under the cover, and as the cover lifts the bar rises from the stage before.
     Timeline full(game);
     EXPECT_TRUE(full.reaches(6030ms, [&] { return game.buttonsActive() && game.shows(gift); }));
     Timeline opened(game);
     game.tap(gift);
-    EXPECT_TRUE(savedRecord(game).hasEarned("mouse"));
-    EXPECT_EQ(savedRecord(game).meterFillOf(level), 100);
+    SavedData afterPrize = savedRecord(game);
+    EXPECT_TRUE(afterPrize.hasEarned("mouse"));
+    EXPECT_EQ(afterPrize.progressOf(level).progress, 33);
+    EXPECT_EQ(afterPrize.meterFillOf(level), 0);
     EXPECT_TRUE(opened.hears(3015ms, "squeakToy"));
     EXPECT_TRUE(opened.hears(3015ms + 1800ms + 751ms + 700ms, "meterIncrease"));
-    SavedData afterRise = savedRecord(game);
-    EXPECT_EQ(afterRise.progressOf(level).progress, 33);
-    EXPECT_EQ(afterRise.meterFillOf(level), 0);
+    EXPECT_EQ(savedRecord(game).progressOf(level).progress, 33);
 
     // The toy pops into the box at 4600 ms, and continue takes a tap at 5900 ms.
     Timeline rise(game);

@@ -49,6 +49,7 @@ TEST(Lesson, DropsTheGiftAndShowsThePrizeOnCueAndSavesAsItGoes) {
     const Millis tap = game.now();
     game.tap(gift);
     EXPECT_TRUE(savedRecord(game).hasEarned("mouse"));
+    EXPECT_EQ(savedRecord(game).meterFillOf(level), 0) << "a game quit now has its prize and its empty meter";
     EXPECT_EQ(game.channels().at(23).volume, 0);
 
     game.wait(3015ms + 1200ms + 550ms);
@@ -59,9 +60,6 @@ TEST(Lesson, DropsTheGiftAndShowsThePrizeOnCueAndSavesAsItGoes) {
                             {500ms, "tada", 28},
                             {2000ms, "wowX|whoa"},
                             {3015ms, "squeakToy"}}));
-    EXPECT_EQ(savedRecord(game).meterFillOf(level), 100);
-    game.wait(70ms);
-    EXPECT_EQ(savedRecord(game).meterFillOf(level), 0);
 }
 
 TEST(Lesson, PlaysThePrizeAtATouchAnywhereButOnlyOnce) {
@@ -97,13 +95,16 @@ TEST(Lesson, EndsUnderTheCoverEvenWhenLeftBeforeTheCoverHasLifted) {
     EXPECT_EQ(game.find("bgWhite.png").alpha, 1);
 }
 
-TEST(Lesson, EmptiesTheMeterAtTheDropAtTheLastStage) {
+TEST(Lesson, EmptiesTheMeterAtTheDropAtTheLastStageButKeepsItsStarsUntilTheGiftIsOpened) {
     NearlyWon game({.stage = ProgressStage::stage100, .stars = 5});
     game.player.winTurn();
     game.wait(3950ms);
     EXPECT_EQ(starsShown(game), 6);
     game.wait(200ms);
     EXPECT_EQ(starsShown(game), 0);
+    EXPECT_EQ(savedRecord(game).meterFillOf(level), 100);
+    game.player.playUntilGift();
+    game.tap(gift);
     EXPECT_EQ(savedRecord(game).meterFillOf(level), 0);
 }
 

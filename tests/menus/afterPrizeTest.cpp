@@ -138,15 +138,22 @@ TEST(AfterPrize, AVisitToTheParentsMenuDoesNotCelebrateItAgain) {
     EXPECT_TRUE(game.shows("mouseToy.png"));
 }
 
-TEST(AfterPrize, APrizeLeftOnShowIsInTheBoxAndRaisesNoStage) {
-    GameHarness game(nearPrize({}, "ouya"));
-    startLesson(game, Game::letsCount);
-    Player(game, Game::letsCount).playUntil([&] { return game.shows("starburst.png"); });
-    game.waitForInput();
-    game.press("back");
-    openToyBox(game);
-    EXPECT_TRUE(game.shows("mouseToy.png"));
-    EXPECT_EQ(savedStage(game), 0);
+TEST(AfterPrize, APrizeLeftOnShowOrQuitBeforeTheRiseKeepsItsToyAndItsStage) {
+    for (const bool isQuit : {false, true}) {
+        GameHarness game(nearPrize({}, "ouya"));
+        startLesson(game, Game::letsCount);
+        Player(game, Game::letsCount).playUntil([&] { return game.shows("starburst.png"); });
+        game.waitForInput();
+        if (isQuit) {
+            game.restart();
+        } else {
+            game.press("back");
+        }
+        openToyBox(game);
+        EXPECT_TRUE(game.shows("mouseToy.png"));
+        EXPECT_EQ(savedStage(game), 33);
+        EXPECT_EQ(savedRecord(game).meterFillOf(Game::letsCount), 0);
+    }
 }
 
 TEST(AfterPrize, WithMusicOffNoneIsHeard) {
