@@ -172,10 +172,10 @@ private:
             throw Failure("input has been off for " + std::to_string((now - inputLastOn).count() / 1000) +
                           " s");
         }
+        followLessons(); // first, for the gift that a change of the record may follow
         lookAtRecord();
         listenForMusic();
         countLessons();
-        followLessons();
     }
 
     void lookAtRecord() {
@@ -213,8 +213,9 @@ private:
                 throw Failure(which + " fell back a stage");
             }
             if (before.meters[at] >= SavedData::fullMeter - 1e-6 && after.meters[at] < before.meters[at]) {
-                // A full meter empties once its gift has been opened.
-                if (after.toys.size() <= toysWhenFull[at]) {
+                // A full meter empties once its gift has been opened, which may hold a toy that was earned
+                // before: the prize goes by the tile's place on its card.
+                if (giftsOpened <= giftsOpenedWhenFull[at]) {
                     throw Failure(which + "'s full meter was emptied without a prize");
                 }
             } else if (after.meters[at] < before.meters[at]) {
@@ -223,7 +224,7 @@ private:
             }
             if (after.meters[at] > before.meters[at]) {
                 ++report.stars;
-                toysWhenFull[at] = after.toys.size();
+                giftsOpenedWhenFull[at] = giftsOpened;
             }
         }
     }
@@ -265,6 +266,9 @@ private:
             const auto* started = std::get_if<SoundStarted>(&entries[heardUpTo]);
             if (started == nullptr) {
                 continue;
+            }
+            if (bareName(started->sound) == "drumFinish") {
+                ++giftsOpened;
             }
             for (const KnownGame& known : knownGames()) {
                 if (bareName(started->sound) == known.spokenName) {
@@ -508,7 +512,8 @@ private:
     Millis inputLastOn{};
     std::string savedText;
     std::optional<Progress> progress;
-    std::array<std::size_t, gameCount> toysWhenFull{}; ///< the toys earned when each meter last rose
+    int giftsOpened = 0; ///< by the drum that ends the drumroll
+    std::array<int, gameCount> giftsOpenedWhenFull{};
     std::size_t heardUpTo = 0;
     std::optional<Game> level;
     ScreenState shownState = ScreenState::title;
