@@ -143,6 +143,27 @@ TEST(BubblePop, BurstsACloudBetweenTheSkyAndTheScenery) {
     EXPECT_TRUE(std::ranges::is_sorted(backToFront)) << game.screenAsText();
 }
 
+TEST(BubblePop, CountsOutWhereTheMeterLeavesRoomButForOnTablets) {
+    struct Case {
+        const char* device;
+        bool hasAllToys;
+        Point counted; ///< the one item of the first turn
+    };
+    for (const Case& lesson :
+         {Case{"tablet", false, {342, 172}}, Case{"tablet", true, {342, 165}},
+          Case{"phone960", false, {340.44, 196.04}}, Case{"phone960", true, {340.44, 196.04}},
+          Case{"phone", false, {369.9, 203.4}}, Case{"phone", true, {369.9, 203.4}}}) {
+        SCOPED_TRACE(testing::Message()
+                     << lesson.device << (lesson.hasAllToys ? " without" : " with") << " a meter");
+        GameHarness game({.device = lesson.device, .savedData = Record{.hasAllToys = lesson.hasAllToys}});
+        startLesson(game, Game::bubblePop);
+        Player(game, Game::bubblePop).answer(Answer::right);
+        game.wait(2s);
+        ASSERT_EQ(writtenNumbers(game).size(), 1U);
+        EXPECT_TRUE(isNear(itemsShown(game).at(0).centre(), lesson.counted));
+    }
+}
+
 TEST(BubblePop, SaysTheNumberAloneAtATouchOnTheThoughtBubble) {
     GameHarness game;
     startLesson(game, Game::bubblePop);
