@@ -174,8 +174,24 @@ private:
         }
         followLessons(); // first, for the gift that a change of the record may follow
         lookAtRecord();
+        lookForPrizes();
         listenForMusic();
         countLessons();
+    }
+
+    /// A prize is seen, or heard as the drum that ends the drumroll.
+    void lookForPrizes() {
+        const bool isPrizeShown = game.shows("starburst.png");
+        giftsOpened += isPrizeShown && !wasPrizeShown ? 1 : 0;
+        wasPrizeShown = isPrizeShown;
+        for (std::size_t at = 0; at < gameCount; ++at) {
+            if (emptiedAt[at] && giftsOpened > giftsOpenedWhenFull[at]) {
+                emptiedAt[at].reset();
+            } else if (emptiedAt[at] && game.now() - *emptiedAt[at] > 3s) {
+                throw Failure("game " + std::to_string(numberOf(gameAt(at))) +
+                              "'s full meter was emptied without a prize");
+            }
+        }
     }
 
     void lookAtRecord() {
@@ -214,10 +230,8 @@ private:
             }
             if (before.meters[at] >= SavedData::fullMeter - 1e-6 && after.meters[at] < before.meters[at]) {
                 // A full meter empties once its gift has been opened, which may hold a toy that was earned
-                // before: the prize goes by the tile's place on its card.
-                if (giftsOpened <= giftsOpenedWhenFull[at]) {
-                    throw Failure(which + "'s full meter was emptied without a prize");
-                }
+                // before: the prize goes by the tile's place on its card. The prize shows a moment later.
+                emptiedAt[at] = game.now();
             } else if (after.meters[at] < before.meters[at]) {
                 throw Failure(which + " lost a star: its meter went from " +
                               std::to_string(before.meters[at]) + " to " + std::to_string(after.meters[at]));
@@ -408,6 +422,8 @@ private:
         inputLastOn = 0ms;
         heardUpTo = 0;
         level.reset();
+        wasPrizeShown = false;
+        emptiedAt = {}; // a prize opened just before the end is saved, and can no longer be seen
         if (isAtRest) {
             waitForStrip(game);
             const LiveCounts fresh = leastLive();
@@ -512,8 +528,11 @@ private:
     Millis inputLastOn{};
     std::string savedText;
     std::optional<Progress> progress;
-    int giftsOpened = 0; ///< by the drum that ends the drumroll
+    int giftsOpened = 0;
+    bool wasPrizeShown = false;
     std::array<int, gameCount> giftsOpenedWhenFull{};
+    std::array<std::optional<Millis>, gameCount>
+        emptiedAt{}; ///< full meters emptied, until their prize shows
     std::size_t heardUpTo = 0;
     std::optional<Game> level;
     ScreenState shownState = ScreenState::title;
