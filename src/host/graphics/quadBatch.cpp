@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace pemberlin {
@@ -81,6 +82,20 @@ Transform spanning(const Box& box) {
     return {box.width(), 0, 0, box.height(), box.left, box.top};
 }
 
+/// Texels of the picture's finest level to a pixel of the target, along the screen's direction in which they
+/// are most crowded, which is the figure that OpenGL chooses a mipmap by.
+double texelsPerPixel(const Quad& quad, const Transform& unitToStage, double pixelsPerUnit) {
+    const Transform& m = unitToStage;
+    const double area = std::abs(m.a * m.d - m.b * m.c) * pixelsPerUnit;
+    if (area == 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const TextureShape& shape = quad.texture->shape;
+    const double across = shape.part.width() * shape.whole.width / area;
+    const double down = shape.part.height() * shape.whole.height / area;
+    return std::max(std::hypot(across * m.d, down * m.b), std::hypot(across * m.c, down * m.a));
+}
+
 void describeAttribute(GLuint location, GLint floatCount, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
@@ -101,12 +116,18 @@ QuadBatch::QuadBatch() : programs{makeProgram(""), makeProgram("#define MASKED\n
     describeAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, colour));
     describeAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, inMask));
     describeAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, brightness));
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+
+    // Software OpenGL reads one level at half the cost of blending two.
+    glGenSamplers(1, &levelOneSampler);
+    glSamplerParameteri(levelOneSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(levelOneSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(levelOneSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 QuadBatch::~QuadBatch() {
+    glDeleteSamplers(1, &levelOneSampler);
     glDeleteBuffers(1, &buffer);
     std::ranges::for_each(programs, glDeleteProgram);
 }
@@ -131,8 +152,18 @@ void QuadBatch::add(const Quad& quad, const Paint& paint, const std::optional<Qu
                             static_cast<float>(paint.brightness)});
     }
 
-    const Run run{quad.texture->name, mask ? mask->texture->name : 0, 0};
-    if (runs.empty() || runs.back().texture != run.texture || runs.back().mask != run.mask) {
+    // Up to this crowding the shader's bias keeps OpenGL on the finest level (a little short of the square
+    // root of two, as a driver may round).
+    constexpr double levelOneAtMost = 1.35;
+    const Run run{
+        .texture = quad.texture->name,
+        .mask = mask ? mask->texture->name : 0,
+        .isOpaque = quad.texture->shape.isOpaque && paint.alpha >= 1 && !mask,
+        .isLevelOne =
+            quad.texture->isMipmapped && texelsPerPixel(quad, toStage, pixelsPerUnit) <= levelOneAtMost,
+        .vertexCount = 0,
+    };
+    if (runs.empty() || !runs.back().drawsLike(run)) {
         runs.push_back(run);
     }
     runs.back().vertexCount += static_cast<int>(corners.size());
@@ -148,6 +179,8 @@ void QuadBatch::draw(const Box& visible) {
                  GL_STREAM_DRAW);
     GLint first = 0;
     for (const Run& run : runs) {
+        run.isOpaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        glBindSampler(0, run.isLevelOne ? levelOneSampler : 0);
         glUseProgram(programs.at(run.mask != 0 ? 1 : 0));
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, run.mask);

@@ -31,6 +31,9 @@ public:
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
+    /// How many pixels of the target a unit of the stage covers, for the quads added from now on.
+    void setPixelsPerUnit(double pixels) { pixelsPerUnit = pixels; }
+
     /// With a `mask`, the quad shows only as far as the mask is opaque. The textures must last until `draw`.
     void add(const Quad& quad, const Paint& paint, const std::optional<Quad>& mask);
 
@@ -49,11 +52,20 @@ private:
     struct Run {
         unsigned texture;
         unsigned mask;
+        bool isOpaque;   ///< drawn over what is behind without blending
+        bool isLevelOne; ///< shown so large that only the finest mipmap is ever read
         int vertexCount;
+
+        bool drawsLike(const Run& other) const {
+            return texture == other.texture && mask == other.mask && isOpaque == other.isOpaque &&
+                   isLevelOne == other.isLevelOne;
+        }
     };
 
     std::array<unsigned, 2> programs; ///< without and with a mask
+    unsigned levelOneSampler = 0;
     unsigned buffer = 0;
+    double pixelsPerUnit = 1;
     std::vector<Vertex> vertices;
     std::vector<Run> runs;
 };

@@ -13,6 +13,11 @@ constexpr double faintest = 0.5 / 255;
 /// A picture that appears at less than this alpha still seems to fade in.
 constexpr double tooPlainToMiss = 0.4;
 
+/// The ways of drawing that are each tried once, from this frame on, while the logo stands.
+constexpr int firstWarmUpFrame = 50;
+constexpr int blendedWays = 9;
+constexpr int warmUpWays = blendedWays + 3;
+
 TextureImage whiteImage(Mipmaps mipmaps) {
     Bitmap dot(1, 1);
     dot.pixels = {{255, 255, 255, 255}};
@@ -50,6 +55,7 @@ Renderer::Renderer(const std::vector<PictureSource>& sources, Fonts& fonts)
 void Renderer::draw(const Stage& stage, PixelSize target, FrameKind kind) {
     pictures.endFrame();
     lines.endFrame();
+    warmUp();
 
     const Box& visible = stage.viewport().visible;
     const ScreenFit fit(visible, target);
@@ -60,6 +66,7 @@ void Renderer::draw(const Stage& stage, PixelSize target, FrameKind kind) {
         const bool isLate = picture != nullptr && picture->id && !pictures.expect(*picture->id);
         return isLate && kind == FrameKind::moving && item.alpha < tooPlainToMiss;
     });
+    batch.setPixelsPerUnit(fit.pixelsPerUnit);
     for (const DrawItem& item : items) {
         addItem(item, visible, fit);
     }
@@ -72,7 +79,7 @@ void Renderer::draw(const Stage& stage, PixelSize target, FrameKind kind) {
 
 void Renderer::prepareAhead(const Stage& stage) {
     pictures.prepareAhead(*stage.root());
-    warmUp();
+    framesPrepared = std::min(framesPrepared + 1, firstWarmUpFrame + warmUpWays);
 }
 
 void Renderer::dropUnseen(const Box& visible) {
@@ -155,24 +162,20 @@ Quad Renderer::lineQuad(const DrawItem& item, const TextBlock::Line& line, Point
     return quad;
 }
 
-/// Software OpenGL compiles code for each new pairing of shader and textures, which takes longer than a
-/// frame. So each is drawn once, unseen, while the logo stands.
+/// Software OpenGL compiles code for each new way of drawing, which takes longer than a frame. So each is
+/// drawn once, before the frame clears it away: a picture of one level or of several, read at its finest
+/// level or between two, under no mask or either kind, and blended or, unmasked, opaque.
 void Renderer::warmUp() {
-    constexpr int pairings = 6;
-    constexpr int firstStillFrame = 50;
-    const int pairing = framesPrepared - firstStillFrame;
-    if (pairing == pairings) {
-        return;
-    }
-    ++framesPrepared;
-    if (pairing < 0) {
+    const int way = framesPrepared - firstWarmUpFrame;
+    if (way < 0 || way >= warmUpWays) {
         return;
     }
     const Texture mipmapped(whiteImage(Mipmaps::with));
     const Box dot{0, 0, 1, 1};
-    const std::array<Quad, 2> quads{{{&white, dot, {}}, {&mipmapped, dot, {}}}};
-    const int maskKind = pairing / 2;
-    batch.add(quads.at(pairing % 2), {.tint = {}, .alpha = 0},
+    const Box speck{0, 0, 0.01, 0.01}; // so small that two levels are read
+    const std::array<Quad, 3> quads{{{&white, dot, {}}, {&mipmapped, speck, {}}, {&mipmapped, dot, {}}}};
+    const int maskKind = way < blendedWays ? way / 3 : 0;
+    batch.add(quads.at(way % 3), {.tint = {}, .alpha = way < blendedWays ? 0.0 : 1.0},
               maskKind > 0 ? std::optional(quads.at(maskKind - 1)) : std::nullopt);
     batch.draw({0, 0, stageSize.width, stageSize.height});
 }

@@ -19,6 +19,7 @@ public:
     TextureShape shape;
     unsigned name = 0;
     std::size_t bytes = 0;
+    bool isMipmapped = false;
 };
 
 /// Beyond its budget of bytes it drops the textures that have been idle longest, but none that is in use.
