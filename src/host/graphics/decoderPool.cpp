@@ -40,12 +40,13 @@ void DecoderPool::request(const std::string& path, bool isUrgent) {
     changed.notify_all();
 }
 
-TextureImage DecoderPool::take(const std::string& path) {
+std::pair<std::string, TextureImage> DecoderPool::takeWaiting(const std::string& path) {
     request(path, true);
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return begun.contains(path) && begun.at(path); });
-    changed.notify_all();
-    return std::move(*begun.extract(path).mapped());
+    const auto isDone = [](const auto& job) { return job.second.has_value(); };
+    changed.wait(lock, [&] { return std::ranges::any_of(begun, isDone); });
+    const auto wanted = begun.find(path);
+    return take(wanted != begun.end() && wanted->second ? wanted : std::ranges::find_if(begun, isDone));
 }
 
 std::optional<std::pair<std::string, TextureImage>> DecoderPool::takeFinished() {
@@ -54,9 +55,13 @@ std::optional<std::pair<std::string, TextureImage>> DecoderPool::takeFinished() 
     if (done == begun.end()) {
         return std::nullopt;
     }
+    return take(done);
+}
+
+std::pair<std::string, TextureImage> DecoderPool::take(Jobs::iterator done) {
     auto job = begun.extract(done);
     changed.notify_all();
-    return std::pair(std::move(job.key()), std::move(*job.mapped()));
+    return {std::move(job.key()), std::move(*job.mapped())};
 }
 
 void DecoderPool::work(const std::stop_token& stop) {

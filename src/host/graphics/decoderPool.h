@@ -19,8 +19,9 @@ public:
     /// Has a file decoded, unless that is under way. An urgent one goes before all that wait.
     void request(const std::string& path, bool isUrgent);
 
-    /// Requests a file urgently, and waits for it.
-    TextureImage take(const std::string& path);
+    /// Requests a file urgently, and waits until it or another is done. Returns that file if it is done, or
+    /// else the other, with its path, so that it can be made a texture while the file is still decoding.
+    std::pair<std::string, TextureImage> takeWaiting(const std::string& path);
 
     /// Any one that is done, with its path.
     std::optional<std::pair<std::string, TextureImage>> takeFinished();
@@ -31,12 +32,16 @@ private:
         bool isUrgent;
     };
 
+    using Jobs = std::map<std::string, std::optional<TextureImage>>;
+
+    /// With the lock held.
+    std::pair<std::string, TextureImage> take(Jobs::iterator done);
     void work(const std::stop_token& stop);
 
     std::mutex mutex;
     std::condition_variable_any changed;
     std::deque<Request> waiting;
-    std::map<std::string, std::optional<TextureImage>> begun;
+    Jobs begun;
     std::vector<std::jthread> threads;
 };
 

@@ -25,12 +25,17 @@ bool PictureTextures::expect(PictureId picture) {
 
 const Texture& PictureTextures::get(PictureId picture) {
     const PictureSource& source = sourceOf(picture);
-    if (const Texture* const texture = cache.find(source.path)) {
-        return *texture;
+    if (!source.capture.pixels.empty() && cache.find(source.path) == nullptr) {
+        cache.add(source.path, prepareTexture(source.capture, Mipmaps::without));
     }
-    return cache.add(source.path, source.capture.pixels.empty()
-                                      ? decoders.take(source.path)
-                                      : prepareTexture(source.capture, Mipmaps::without));
+    // While the picture decodes, the others that this frame needs are uploaded as they are done.
+    for (;;) {
+        if (const Texture* const texture = cache.find(source.path)) {
+            return *texture;
+        }
+        const auto [path, image] = decoders.takeWaiting(source.path);
+        cache.add(path, image);
+    }
 }
 
 void PictureTextures::prepareAhead(const DisplayObject& root) {
