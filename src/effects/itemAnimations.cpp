@@ -164,11 +164,12 @@ void ActorAnimator::animateActors() {
 
 void ActorAnimator::step(const Run& run) {
     const double elapsed = (std::exchange(run->hasStepped, true) ? stepLength : firstStepLength).count();
-    if (!run->isAnimating() || !run->startTime) {
+    const std::optional<Millis> startTime = run->startTime;
+    if (!run->isAnimating() || !startTime) {
         return;
     }
     run->move(elapsed);
-    if (!hasCome(engine.now(), *run->startTime + run->info.duration)) {
+    if (!hasCome(engine.now(), *startTime + run->info.duration)) {
         run->finish();
         return;
     }

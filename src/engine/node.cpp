@@ -81,7 +81,8 @@ void DisplayObject::destroy() {
     if (!alive) {
         return;
     }
-    const auto keptUntilDone = shared_from_this();
+    // Leaving the parent may drop the last handle; a weak one cannot throw where a destructor calls this.
+    const auto keptUntilDone = weak_from_this().lock();
     destroyChildren();
     leaveParent();
     alive = false;

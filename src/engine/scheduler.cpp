@@ -75,7 +75,8 @@ void Scheduler::runTweens() {
     std::erase_if(tweens, isOver);
     std::ranges::sort(tweens, {}, [](const auto& tween) { return std::tie(tween->begin, tween->order); });
 
-    // By index, since completions add tweens; those wait for the next step.
+    // By index, since completions add tweens, which may move them all; those wait for the next step.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenJob& tween = *tweens[i];
         if (!tween.isLive() || !hasCome(tween.begin, stepTime)) {

@@ -31,7 +31,8 @@ void collectDrawItems(const DisplayObject& object, DrawItem item, std::vector<Dr
 
 void collectHits(const Node& node, Point inParent, bool parentShows, std::vector<Node>& hits) {
     const Point local = node->toParent().inverse().apply(inParent);
-    if (node->mask && !Box::around({node->maskX, node->maskY}, node->mask->size).contains(local)) {
+    const std::optional<Mask>& mask = node->mask;
+    if (mask && !Box::around({node->maskX, node->maskY}, mask->size).contains(local)) {
         return;
     }
     const bool shows = (parentShows && node->alpha > 0) || node->isHitTestable;

@@ -2,6 +2,9 @@
 
 #include "engine/scheduler.h"
 
+#include <optional>
+#include <utility>
+
 namespace pemberlin {
 
 void TimerJob::arm(Millis delay) {
@@ -33,9 +36,12 @@ void Timer::pause() const {
 }
 
 void Timer::resume() const {
-    if (const auto timer = job.lock(); timer && timer->leftWhenPaused) {
-        timer->arm(*timer->leftWhenPaused);
-        timer->leftWhenPaused.reset();
+    const auto timer = job.lock();
+    if (!timer) {
+        return;
+    }
+    if (const std::optional<Millis> left = std::exchange(timer->leftWhenPaused, std::nullopt)) {
+        timer->arm(*left);
     }
 }
 
