@@ -57,7 +57,7 @@ void LessonLaunch::startNextLesson() {
 void LessonLaunch::transitionFromToyBox(const Callback& reopen) {
     const std::optional<Game> level = order.advance();
     CharacterCard* const card = level ? strip.cardOf(*level) : nullptr;
-    if (!card) {
+    if (!level || !card) {
         reopen();
         return;
     }

@@ -40,29 +40,28 @@ Menus::Menus(const Services& services, MenuNeighbours neighbours)
 
 Menus::~Menus() = default;
 
-void Menus::loadSelectScreen() {
+SelectScreen& Menus::loadSelectScreen() {
     const Services& services = parts->services;
     if (parts->level && services.reward.giftRewardedEnd) {
         services.reward.isNotShowingProgressFill = !services.reward.progressBeforePrize;
     }
     const auto titleLabel = parts->level ? TitleCard::Label::continuePlaying : TitleCard::Label::play;
-    parts->selectScreen.emplace(services, parts->neighbours, parts->chrome, parts->order, titleLabel,
-                                [this](LessonChoice lesson) {
-                                    parts->level = lesson.level;
-                                    parts->unload();
-                                    parts->neighbours.loadLessonDetails(lesson);
-                                });
+    return parts->selectScreen.emplace(services, parts->neighbours, parts->chrome, parts->order, titleLabel,
+                                       [this](LessonChoice lesson) {
+                                           parts->level = lesson.level;
+                                           parts->unload();
+                                           parts->neighbours.loadLessonDetails(lesson);
+                                       });
 }
 
 void Menus::openSelectScreen() {
-    if (!parts->selectScreen) {
-        loadSelectScreen();
-    }
-    if (parts->level && parts->services.screens.currentState == ScreenState::game) {
-        parts->services.meterGroup->alpha = 0;
-        parts->selectScreen->openAfterLesson(*parts->level);
+    Parts& menu = *parts;
+    SelectScreen& screen = menu.selectScreen ? *menu.selectScreen : loadSelectScreen();
+    if (menu.level && menu.services.screens.currentState == ScreenState::game) {
+        menu.services.meterGroup->alpha = 0;
+        screen.openAfterLesson(*menu.level);
     } else {
-        parts->selectScreen->openOnTitle();
+        screen.openOnTitle();
     }
 }
 
@@ -72,9 +71,9 @@ void Menus::goToScene(Scene scene) {
         services.screens.currentState = ScreenState::title;
         services.gate.makeButtonsActive();
         parts->neighbours.openPromoLink();
-    } else if (parts->selectScreen) {
+    } else if (std::optional<SelectScreen>& screen = parts->selectScreen) {
         services.gate.makeButtonsInactive();
-        parts->selectScreen->leave();
+        screen->leave();
         parts->scope.sequence()
             .after(300ms, [this] { parts->unload(); })
             .after(400ms, parts->neighbours.initParentsMenu);

@@ -12,6 +12,7 @@ namespace pemberlin {
 class Engine;
 class InputGate;
 class SaveData;
+class SelectScreen;
 class Speaker;
 struct BuildSettings;
 struct DeviceFlags;
@@ -73,7 +74,7 @@ public:
     void openMenu() { openSelectScreen(); }
 
     /// Throws the strip away, and builds it anew off the screen from the parents' switches and the progress.
-    void loadSelectScreen();
+    SelectScreen& loadSelectScreen();
 
     /// Shows the strip built last: in the state `game` from under the white cover, with what follows a prize;
     /// in any other by sliding in its title card. It turns input on when the time has come.

@@ -59,7 +59,7 @@ void SelectScreen::openAfterLesson(Game level) {
     if (!reward.giftRewardedEnd) {
         reward.inRewardSequence = false; // the lesson may have been left with its prize still on show
         strip.motion.springTo(card ? card->slot : titleSlot);
-    } else if (reward.isNotShowingProgressFill || !tile) {
+    } else if (reward.isNotShowingProgressFill || !tile || !reward.progressBeforePrize) {
         strip.motion.springTo(leftToyBoxSlot);
         selectScreenOpened = [this] {
             guides.showSelectScreenChar = false;

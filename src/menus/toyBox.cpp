@@ -57,7 +57,7 @@ void ToyBox::tap(Point at) {
 
 void ToyBox::back() {
     if (currentUnlockable) {
-        endStarburstSelect();
+        endStarburstSelect(*currentUnlockable);
     } else {
         close();
     }
@@ -96,7 +96,7 @@ void ToyBox::enlarge(Toy& toy) {
     currentUnlockable.emplace(engine, effects.animator, speaker, card.group(), toy);
 }
 
-void ToyBox::endStarburstSelect() {
+void ToyBox::endStarburstSelect(EnlargedToy& enlarged) {
     gate.makeButtonsInactive();
     if (offersContinue()) {
         chrome.gameNextButton.fadeIn().delay(700ms);
@@ -105,7 +105,7 @@ void ToyBox::endStarburstSelect() {
     chrome.gameReplayButtonMenu.fadeOut();
 
     // Whoever turns input off after this, for a lesson say, keeps it off.
-    currentUnlockable->putBack([this, reopen = gate.opener()] {
+    enlarged.putBack([this, reopen = gate.opener()] {
         card.fadeInToys();
         scope.after(500ms, reopen);
         currentUnlockable.reset();

@@ -42,7 +42,7 @@ private:
     void swingOpen();
     void close();
     void enlarge(Toy& toy);
-    void endStarburstSelect();
+    void endStarburstSelect(EnlargedToy& enlarged);
     void popNewToy();
     void finishReveal();
 
