@@ -18,6 +18,9 @@ void play(const DesktopOptions& options) {
 } // namespace
 } // namespace pemberlin
 
+// The options are fixed, and their library throws while they are declared only for a malformed name, which
+// any start would show; what parsing and the run throw is caught by `runProgram`.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace pemberlin;
     if (argc == 5 && std::string_view(argv[1]) == alertOption) {

@@ -40,9 +40,9 @@ private:
     void setUpDevice();
     void init();
     void finishInit();
-    void loadMenu();
+    Menus& loadMenu(StarMeter& meter);
     MenuNeighbours menuNeighbours();
-    void setUpLessons();
+    void setUpLessons(StarMeter& meter, Menus& menuRoom);
     void initParentsMenu();
     ParentsServices parentsServices() {
         return {engine, gate, screens, speaker, saveData, listOfFonts.kindergarten};
@@ -128,8 +128,9 @@ void App::Run::finishInit() {
     banks.loadMainSoundsPart2(engine.audio);
     parentalGate.emplace(parentsServices(), myData, onFTVKey);
     saveData.save(); // the progress of all nine games, so that the next start knows one got this far
-    loadMenu();
-    setUpLessons();
+    StarMeter& meter = starMeter.emplace(engine, metrics, speaker, effects.particles);
+    Menus& menuRoom = loadMenu(meter);
+    setUpLessons(meter, menuRoom);
 
     scope.after(400ms, [this] {
         logo->fadeOut([this] {
@@ -139,17 +140,17 @@ void App::Run::finishInit() {
     });
 }
 
-void App::Run::loadMenu() {
-    starMeter.emplace(engine, metrics, speaker, effects.particles);
+Menus& App::Run::loadMenu(StarMeter& meter) {
     saveData.savedData.meterProgress = 0;
     mergeGiftOptions(saveData.savedData);
     saveData.save();
 
-    menus.emplace(Menus::Services{engine, platform.device, version, myData, metrics, listOfFonts, onFTVKey,
-                                  screens, gate, saveData, speaker, effects, reward, bgWhite,
-                                  starMeter->meterGroup()},
-                  menuNeighbours());
+    Menus& menuRoom = menus.emplace(Menus::Services{engine, platform.device, version, myData, metrics,
+                                                    listOfFonts, onFTVKey, screens, gate, saveData, speaker,
+                                                    effects, reward, bgWhite, meter.meterGroup()},
+                                    menuNeighbours());
     scope.onTouch(titlePromo.image(), [this](const Touch& touch) { return menus->promoTouched(touch); });
+    return menuRoom;
 }
 
 MenuNeighbours App::Run::menuNeighbours() {
@@ -168,20 +169,22 @@ MenuNeighbours App::Run::menuNeighbours() {
     };
 }
 
-void App::Run::setUpLessons() {
-    gameMain.emplace(LessonServices{engine, metrics, myData, speaker, gate, saveData, effects, *starMeter,
-                                    bgSky, menus->backButton()},
+void App::Run::setUpLessons(StarMeter& meter, Menus& menuRoom) {
+    gameMain.emplace(LessonServices{engine, metrics, myData, speaker, gate, saveData, effects, meter, bgSky,
+                                    menuRoom.backButton()},
                      bgWhite, reward, newMinigames(),
                      GameMain::Exits{.loadSelectScreen = [this] { menus->loadSelectScreen(); },
                                      .openSelectScreen = [this] { menus->openSelectScreen(); }});
 }
 
 void App::Run::initParentsMenu() {
+    // Only the menus open the parents' menu, so they are there.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     ParentsMenu::Setup setup{{metrics, myData.promoEnabled}, menus->backButton()->position(), {}};
     if (const auto& settings = zephly.settings()) {
         setup.links = {settings->links.rateThisAppURL, settings->links.privacyPolicy};
     }
-    parentsMenu.emplace(parentsServices(), platform, version, std::move(setup), [this] {
+    parentsMenu.emplace(parentsServices(), platform, version, setup, [this] {
         menus->loadSelectScreen();
         menus->openSelectScreen();
         parentsMenu.reset();

@@ -39,8 +39,12 @@ void MenuControls::addSwitch(const MenuPage& page, Point at, double scale, std::
         }
     };
     show(isOn);
+    // The analyzer loses a callable that a std::function keeps on the heap once it is moved on; the leak
+    // checker of the test build sees that nothing leaks.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     addButton(onImage, [turn] { turn(false); });
     addButton(offImage, [turn] { turn(true); });
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 void MenuControls::addLink(const MenuPage& page, double y, double width, Callback open) {
@@ -50,6 +54,7 @@ void MenuControls::addLink(const MenuPage& page, double y, double width, Callbac
     box->isHitTestable = true;
 
     addButton(box, [this, &page, box] { selectedButton = page.isShown() ? box : Node(); });
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): as in `addSwitch`
     scope.onTouch(box, [this, box, open = std::move(open)](const Touch& touch) {
         if (touch.isOver() && std::exchange(selectedButton, {}) == box && isTap(touch) &&
             game.gate.buttonsActive()) {

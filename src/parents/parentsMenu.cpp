@@ -13,7 +13,7 @@ constexpr Millis fadeTime = 700ms;
 } // namespace
 
 ParentsMenu::ParentsMenu(ParentsServices services, const Platform& platform, const BuildSettings& version,
-                         Setup setup, Callback closed)
+                         const Setup& setup, Callback closed)
     : game(std::move(services)), platform(platform), version(version), closed(std::move(closed)),
       parentsMenuGroup(game.engine.stage.newGroup()),
       pagesGroup(game.engine.stage.newGroup(parentsMenuGroup)),

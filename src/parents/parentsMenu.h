@@ -26,8 +26,8 @@ public:
 
     /// Builds the screen and fades it in. When it has been left and has faded out it calls `closed`, which
     /// is to destroy it.
-    ParentsMenu(ParentsServices services, const Platform& platform, const BuildSettings& version, Setup setup,
-                Callback closed);
+    ParentsMenu(ParentsServices services, const Platform& platform, const BuildSettings& version,
+                const Setup& setup, Callback closed);
 
 private:
     void buildPages(const ParentsLinks& links);
