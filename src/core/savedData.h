@@ -60,6 +60,9 @@ struct SavedData {
     /// Find the Number's step on its ladder, from 1 to `lastGame2Mode`; made by the first lesson.
     std::optional<int> game2CurMode;
 
+    /// `game2CurMode`, made at the first step where it is missing.
+    int& game2Step() { return game2CurMode ? *game2CurMode : game2CurMode.emplace(1); }
+
     GameSwitch& switchOf(Game game) { return gameSwitches.at(indexOf(game)); }
     bool isSwitchedOn(Game game) const;
 

@@ -19,8 +19,7 @@ GameMain::GameMain(const LessonServices& services, Node bgWhite, RewardState& re
 
 void GameMain::loadLessonDetails(const LessonChoice& choice) {
     rewards.currentRewardUnlocked.clear();
-    std::optional<int>& game2CurMode = services.saveData.savedData.game2CurMode;
-    game2CurMode = game2CurMode.value_or(1);
+    services.saveData.savedData.game2Step(); // made by the first lesson, whichever game it is
     services.engine.reseed();
 
     lesson.reset();

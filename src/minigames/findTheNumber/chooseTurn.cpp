@@ -21,8 +21,7 @@ ChooseTurn::ChooseTurn(Lesson& lesson, ModeLadder& ladder, const ModeOption& ste
     if (step.randomOrder) {
         engine.randomizeTable(gameNumbers);
     }
-    setTarget(targets.first);
-    finishBuilding();
+    finishBuilding(setTarget(targets.first));
 }
 
 void ChooseTurn::openGame() {
@@ -49,7 +48,7 @@ void ChooseTurn::touchNumeral(Numeral& touched) {
 void ChooseTurn::answerWrongly() {
     asking.cancelAll();
     idleHint.restart();
-    bubbleNumber->popOut();
+    bubble().popOut();
     speaker.playEffect("incorrect");
     if (ladder.takeDetour(gameTwoCount)) {
         lastTargets = {};
@@ -89,15 +88,15 @@ void ChooseTurn::singleOut(const Numeral& found) {
 void ChooseTurn::finishTarget(Numeral& found) {
     reward(found);
     if (secondGameCount) {
-        turn.after(1200ms, [this, &found] { askSecondTarget(found); });
+        turn.after(1200ms, [this, &found, second = *secondGameCount] { askSecondTarget(found, second); });
     } else {
         win();
     }
 }
 
 /// All stand as they did, the one that was found among them.
-void ChooseTurn::askSecondTarget(Numeral& found) {
-    setTarget(secondGameCount.value());
+void ChooseTurn::askSecondTarget(Numeral& found, int second) {
+    setTarget(second);
     secondGameCount.reset();
     for (Numeral& other : gameNumbers) {
         if (&other != &found) {

@@ -18,7 +18,7 @@ private:
     void answerRightly(Numeral& found);
     void singleOut(const Numeral& found);
     void finishTarget(Numeral& found);
-    void askSecondTarget(Numeral& found);
+    void askSecondTarget(Numeral& found, int second);
     void step();
 
     LastTargets& lastTargets;

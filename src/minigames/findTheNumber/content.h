@@ -4,6 +4,8 @@
 #include "effects/animationInfo.h"
 #include "minigames/common/draws.h"
 
+#include <algorithm>
+
 namespace pemberlin::findTheNumber {
 
 enum class Mode {
@@ -56,6 +58,11 @@ inline constexpr auto game2ModeOptions = std::to_array<ModeOption>({
     {Mode::choose,      drawn,          drawn, drawn,        true},
 });
 // clang-format on
+static_assert(std::ranges::all_of(game2ModeOptions,
+                                  [](const ModeOption& step) {
+                                      return step.mode == Mode::choose || step.numbers;
+                                  }),
+              "a step that teaches names its number");
 
 /// So many wins on the last step but one lead on to the last.
 inline constexpr int game2LoopFourStart = 5;

@@ -11,7 +11,7 @@ using namespace findTheNumber;
 class FindTheNumber : public MinigameModule {
 public:
     void beginLesson(Lesson& lesson) override {
-        const int savedStep = lesson.services.saveData.savedData.game2CurMode.value();
+        const int savedStep = lesson.services.saveData.savedData.game2Step();
         const int starsLit = lesson.currentGame() - 1;
         ladder = ModeLadder(savedStep + (lesson.stage == ProgressStage::stage100 ? 0 : starsLit));
     }

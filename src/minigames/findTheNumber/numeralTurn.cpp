@@ -10,7 +10,7 @@ NumeralTurn::NumeralTurn(Lesson& lesson, ModeLadder& ladder)
 
 void NumeralTurn::closeGame() {
     asking.cancelAll();
-    bubbleNumber->popOut();
+    bubble().popOut();
     MinigameTurn::closeGame();
 }
 
@@ -23,14 +23,13 @@ NumeralTurn::Numeral NumeralTurn::newNumeralAt(int number, Point at, double rota
     return {image, number, random};
 }
 
-void NumeralTurn::setTarget(int number) {
+BubbleNumeral& NumeralTurn::setTarget(int number) {
     gameTwoCount = number;
-    bubbleNumber.emplace(lesson.services, number);
+    return bubbleNumber.emplace(lesson.services, number);
 }
 
-void NumeralTurn::finishBuilding() {
-    instructionsBox =
-        newTouchArea(gameGroup, BubbleNumeral::promptStripSize, {bubbleNumber->node()->x, halfH});
+void NumeralTurn::finishBuilding(const BubbleNumeral& target) {
+    instructionsBox = newTouchArea(gameGroup, BubbleNumeral::promptStripSize, {target.node()->x, halfH});
     placeGameGroup(groupPlacements);
 }
 
@@ -56,10 +55,10 @@ void NumeralTurn::hint() {
     instructionsTouched = true;
     idleHint.restart();
     speaker.stopPrompts();
-    bubbleNumber->popIn();
+    bubble().popIn();
     const LeadIn leadIn = leadInOfHint();
     ask(leadIn);
-    asking.sequence().after(leadIn.length, [this] { bubbleNumber->popOut(); }).after(1300ms, [this] {
+    asking.sequence().after(leadIn.length, [this] { bubble().popOut(); }).after(1300ms, [this] {
         instructionsTouched = false;
     });
 }
@@ -68,7 +67,7 @@ void NumeralTurn::cheer(Numeral& found) {
     asking.cancelAll();
     instructionsTouched = true;
     idleHint.restart();
-    bubbleNumber->popOut(700ms);
+    bubble().popOut(700ms);
 
     // It springs from where it has bobbed to, in front of the others, but neither swollen from its pop-in nor
     // askew from a wiggle.
@@ -108,7 +107,7 @@ void NumeralTurn::win() {
 }
 
 int& NumeralTurn::savedStep() {
-    return lesson.services.saveData.savedData.game2CurMode.value();
+    return lesson.services.saveData.savedData.game2Step();
 }
 
 } // namespace pemberlin::findTheNumber

@@ -34,10 +34,15 @@ protected:
     Numeral newNumeralAt(int number, Point at, double rotation, double scale);
 
     /// From now on the questions and the thought bubble are about this number.
-    void setTarget(int number);
+    BubbleNumeral& setTarget(int number);
+
+    /// The number in the thought bubble. The turns set their first target while they are built.
+    BubbleNumeral& bubble() {
+        return *bubbleNumber; // NOLINT(bugprone-unchecked-optional-access): see above
+    }
 
     /// Lays the strip that repeats the question over the guide, and puts the game group in its place.
-    void finishBuilding();
+    void finishBuilding(const BubbleNumeral& target);
 
     /// One of the two ways to ask, at even odds.
     LeadIn anyLeadIn();
@@ -62,8 +67,8 @@ protected:
     int& savedStep();
 
     ModeLadder& ladder;
-    int gameTwoCount = 0; ///< the number that is asked for
-    std::optional<BubbleNumeral> bubbleNumber;
+    int gameTwoCount = 0;                      ///< the number that is asked for
+    std::optional<BubbleNumeral> bubbleNumber; ///< through `bubble`
     Node instructionsBox;
     bool instructionsTouched = false; ///< while a hint or an answer is under way
     Scope asking;                     ///< what is still to come of a question, which a touch breaks off

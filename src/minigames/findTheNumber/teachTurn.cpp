@@ -9,19 +9,24 @@ namespace {
 constexpr LeadIn touchThe{"touchThe", sAudio.gameInstructions3, 800ms};
 constexpr double floatRangeItem = 3;
 
+int taughtNumber(const ModeOption& step) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the ladder's table is checked to name one
+    return step.numbers->first;
+}
+
 } // namespace
 
 TeachTurn::TeachTurn(Lesson& lesson, ModeLadder& ladder, const ModeOption& step)
     : NumeralTurn(lesson, ladder), isDetour(ladder.isDetour()),
       isDemonstration(step.mode == Mode::teach && !isDetour),
-      gameNumber(newNumeralAt(step.numbers->first, teachPlace(step.numbers->first), random.between(-3, 3),
-                              numberImage(step.numbers->first).tScale)) {
+      gameNumber(newNumeralAt(taughtNumber(step), teachPlace(taughtNumber(step)), random.between(-3, 3),
+                              numberImage(taughtNumber(step)).tScale)) {
     gameNumber->setScale(0.01);
     gameNumber.frame = 0;
     gameNumber.isFloating = false;
-    setTarget(gameNumber.number);
-    bubbleNumber->node()->x = BubbleNumeral::placeOn(layout).x; // a 10 too
-    finishBuilding();
+    BubbleNumeral& target = setTarget(gameNumber.number);
+    target.node()->x = BubbleNumeral::placeOn(layout).x; // a 10 too
+    finishBuilding(target);
 }
 
 void TeachTurn::openGame() {
