@@ -142,7 +142,10 @@ void Zephly::fallBack() {
 
 std::unique_ptr<Zephly::Document> Zephly::decode(std::string_view text) const {
     std::optional<Json> json = decodeObject(text);
-    std::optional<PromoSettings> section = json ? settingsOf(*json, version.appStore) : std::nullopt;
+    if (!json) {
+        return nullptr;
+    }
+    std::optional<PromoSettings> section = settingsOf(*json, version.appStore);
     if (!section) {
         return nullptr;
     }

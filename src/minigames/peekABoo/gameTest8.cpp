@@ -186,8 +186,9 @@ public:
     }
 
     std::unique_ptr<Turn> loadGame(Lesson& lesson) override {
+        Aquarium& tank = aquarium ? *aquarium : aquarium.emplace(lesson.services);
         return std::make_unique<PeekABooTurn>(
-            lesson, *aquarium,
+            lesson, tank,
             drawNumbers(lesson.services.engine.random, lesson.stage, lesson.currentGame(), prevFindNumber));
     }
 

@@ -76,9 +76,12 @@ void Piece::pop() {
 }
 
 void Piece::snapIntoSlot() {
+    if (!plan.slot) {
+        return; // a distractor has nowhere to snap to
+    }
     stop();
     inSlot = true;
-    const Pose& home = plan.slot.value();
+    const Pose& home = *plan.slot;
     toPose(motion.tween(numeral(), 50ms, Ease::inExpo), home);
     motion.tween(numeral(), 50ms, Ease::inExpo).delay(50ms).scale(popScale());
     motion.tween(numeral(), 50ms, Ease::outExpo).delay(100ms).scale(home.scale);

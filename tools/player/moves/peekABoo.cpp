@@ -20,7 +20,11 @@ struct Peeking {
 std::vector<Peeking> peekingNumbers(const Harness& game) {
     std::vector<Peeking> numbers;
     for (const Shown& shown : game.findAll("aquarium*")) {
-        const int value = numberAfter("aquarium", shown.image).value();
+        const std::optional<int> number = numberAfter("aquarium", shown.image);
+        if (!number) {
+            continue;
+        }
+        const int value = *number;
         const double size = shown.node->yScale / numberImage(value).cScale;
         const bool isOut = std::ranges::any_of(std::array{0.2, 0.23, 0.25},
                                                [size](double full) { return std::abs(size - full) < 1e-9; });

@@ -6,7 +6,7 @@ namespace pemberlin {
 
 bool moveInPickEmUp(Harness& game, Answer answer) {
     const BasketScene scene(game);
-    if (scene.count >= scene.asked || scene.loose.empty()) {
+    if (!scene.basket || scene.count >= scene.asked || scene.loose.empty()) {
         return false;
     }
     const Point besideIt{scene.basket->left - 80, scene.basket->centre().y};
