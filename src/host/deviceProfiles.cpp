@@ -31,6 +31,7 @@ Device DeviceProfile::device(bool isSimulator) const {
 
 std::vector<std::string> deviceProfileNames() {
     std::vector<std::string> names;
+    names.reserve(profiles.size());
     for (const DeviceProfile& profile : profiles) {
         names.emplace_back(profile.name);
     }

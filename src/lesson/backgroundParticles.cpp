@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 
 #include <cmath>
+#include <ranges>
 
 namespace pemberlin {
 namespace {
@@ -94,9 +95,9 @@ void BackgroundParticles::recycle(Particle& particle, const Layer& layer) const 
     image.y = startY(1);
     // It queues behind any that are in its way. It meets itself too, and so always starts a place further
     // out.
-    for (auto other = layer.particles.rbegin(); other != layer.particles.rend(); ++other) {
-        if (std::abs(image.y - other->image->y) < crowding) {
-            image.y = other->image->y - direction * particlesDistance;
+    for (const Particle& other : layer.particles | std::views::reverse) {
+        if (std::abs(image.y - other.image->y) < crowding) {
+            image.y = other.image->y - direction * particlesDistance;
         }
     }
     image.alpha = particle.alphaAmount;

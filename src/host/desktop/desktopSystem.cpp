@@ -20,6 +20,7 @@ namespace {
 /// game's terminal.
 std::optional<pid_t> spawn(std::vector<std::string> words) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) {
         arguments.push_back(word.data());
     }

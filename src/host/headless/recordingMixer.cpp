@@ -3,6 +3,7 @@
 #include "host/audio/soundLength.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace pemberlin {
 namespace {
@@ -53,8 +54,8 @@ void RecordingMixer::setVolume(int channel, double volume) {
     if ((uncommitted & bitOf(channel)) == 0) {
         return;
     }
-    for (auto entry = journal.entries.rbegin(); entry != journal.entries.rend(); ++entry) {
-        if (auto* started = std::get_if<SoundStarted>(&*entry);
+    for (auto& entry : journal.entries | std::views::reverse) {
+        if (auto* started = std::get_if<SoundStarted>(&entry);
             started != nullptr && started->channel == channel) {
             started->volume = volume;
             return;
