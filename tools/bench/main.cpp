@@ -13,6 +13,7 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 namespace pemberlin {
 namespace {
@@ -78,6 +79,7 @@ struct DrawnFrame {
 struct CourseFigures {
     std::vector<double> steps;
     std::vector<DrawnFrame> frames;
+    std::vector<double> startFrames; ///< the first after each start, which also makes the renderer
     std::vector<double> memoryAfterLessons;
     double peakMemory = 0;
     double gameSeconds = 0;
@@ -90,6 +92,7 @@ CourseFigures playCourseTimed(const std::string& device, int drawEvery, bool dra
     CourseFigures figures;
     std::optional<GameHarness> game;
     std::int64_t count = 0;
+    bool isStarting = true;
     game.emplace(HarnessOptions{
         .device = device,
         .durability = Durability::flushed,
@@ -100,8 +103,12 @@ CourseFigures playCourseTimed(const std::string& device, int drawEvery, bool dra
                 if (draw && ++count % drawEvery == 0) {
                     const auto start = Clock::now();
                     game->host().display.drawFrameOffscreen(game->engine().stage);
-                    figures.frames.push_back(
-                        {game->live().objects, logicMs + Duration(Clock::now() - start).count()});
+                    const double milliseconds = logicMs + Duration(Clock::now() - start).count();
+                    if (std::exchange(isStarting, false)) {
+                        figures.startFrames.push_back(milliseconds);
+                    } else {
+                        figures.frames.push_back({game->live().objects, milliseconds});
+                    }
                 }
             },
     });
@@ -110,6 +117,7 @@ CourseFigures playCourseTimed(const std::string& device, int drawEvery, bool dra
         figures.memoryAfterLessons.push_back(residentMemory().first);
         figures.gameSeconds += game->now().count() / 1000;
         game->restart(); // so that game time is counted lesson by lesson
+        isStarting = true;
     });
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     figures.peakMemory = residentMemory().second;
@@ -161,6 +169,8 @@ void report(const std::string& device, int launches, int drawEvery, const std::s
               << percentile(all, 0.99) << " ms; in the busiest tenth (" << busy << " objects or more) "
               << percentile(busiest, 0.99) << " ms\n";
     std::cout << "longest step in view, first uses of pictures and saves included: " << std::ranges::max(all)
+              << " ms; the first frame after each of the " << drawn.startFrames.size()
+              << " starts, with the making of the renderer: longest " << std::ranges::max(drawn.startFrames)
               << " ms\n";
     std::cout << "resident memory: peak " << drawn.peakMemory << " MiB; after lessons 1, "
               << drawn.memoryAfterLessons.size() / 2 << " and " << drawn.memoryAfterLessons.size() << ": "
