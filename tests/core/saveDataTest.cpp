@@ -58,9 +58,11 @@ TEST(SavedRecord, KillingTheGameWhileItSavesOverAndOverLeavesARecordThatReads) {
     for (int round = 0; round < 20; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int piece = 0; saver == 0; ++piece) {
-            record.data.meterFillOf(Game::tallyUp) = piece % 6 * 100.0 / 6;
-            record.saveData.save();
+        if (saver == 0) {
+            for (int piece = 0;; ++piece) { // until it is killed
+                record.data.meterFillOf(Game::tallyUp) = piece % 6 * 100.0 / 6;
+                record.saveData.save();
+            }
         }
         std::this_thread::sleep_for(Millis(5 * random.real()));
         kill(saver, SIGKILL);

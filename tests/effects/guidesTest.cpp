@@ -1,5 +1,7 @@
 #include "support/effectsHarness.h"
 
+#include <array>
+
 namespace pemberlin {
 namespace {
 
@@ -30,11 +32,13 @@ TEST(Guides, EachSlidesToItsPlaceAndComesBackToItAfterEveryMood) {
         Point place;
         double scale;
     };
-    const Case cases[] = {
-        {Character::cat, "tablet", {120, 440}, 0.725},      {Character::cat, "phone960", {118, 430}, 0.7},
-        {Character::penguin, "phone960", {120, 430}, 0.72}, {Character::shark, "tablet", {118, 432}, 0.7},
+    const auto cases = std::to_array<Case>({
+        {Character::cat, "tablet", {120, 440}, 0.725},
+        {Character::cat, "phone960", {118, 430}, 0.7},
+        {Character::penguin, "phone960", {120, 430}, 0.72},
+        {Character::shark, "tablet", {118, 432}, 0.7},
         {Character::penguin, "phone", {70, 450}, 0.87},
-    };
+    });
     for (const auto& [character, device, place, scale] : cases) {
         ShownGuide shown(character, {.device = device});
         SCOPED_TRACE(shown.name + " on " + device);

@@ -1,5 +1,7 @@
 #include "support/effectsHarness.h"
 
+#include <array>
+
 namespace pemberlin {
 namespace {
 
@@ -55,7 +57,7 @@ TEST_F(Animations, FirstStepsFollowThePhysics) {
         double first;
         double second;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {hop, &DisplayObject::y, 147, 142.333},
         {balloon, &DisplayObject::xScale, 1.1, 1.292},
         {springy, &DisplayObject::yScale, 1.1, 1.283},
@@ -70,7 +72,7 @@ TEST_F(Animations, FirstStepsFollowThePhysics) {
         {waddleleft, &DisplayObject::rotation, -2.591, 0.113},
         {waddleright, &DisplayObject::rotation, 2.591, -0.113},
         {waddlerightloop, &DisplayObject::rotation, -5.409, -8.113},
-    };
+    });
     for (const auto& [id, property, first, second] : cases) {
         SCOPED_TRACE(static_cast<int>(id));
         actor.initScale = 1;

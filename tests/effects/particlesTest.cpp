@@ -1,5 +1,7 @@
 #include "support/effectsHarness.h"
 
+#include <array>
+
 namespace pemberlin {
 namespace {
 
@@ -15,7 +17,7 @@ TEST(Particles, EachKindMovesByItsRuleAndEnds) {
         ParticleKind kind;
         Point afterTwoSteps; // from (100, 100) at the speed (5, -2)
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {fireworks, {110, 97.5}},
         {fireworksOffscreen, {110, 97.5}},
         {giftBits, {110, 97.5}},
@@ -40,7 +42,7 @@ TEST(Particles, EachKindMovesByItsRuleAndEnds) {
         {rocketSmoke, {100, 97.5}},
         {giftDust, {100, 94}},
         {starMagic, {100, 98}},
-    };
+    });
     EffectsHarness harness;
     const LiveCounts idle = harness.live();
     for (const auto& [kind, afterTwoSteps] : cases) {

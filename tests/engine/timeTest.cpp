@@ -6,7 +6,7 @@ namespace pemberlin {
 namespace {
 
 struct Timing : testing::Test, EngineHarness {
-    Callback note(std::string word) {
+    Callback note(const std::string& word) {
         return [this, word] { log.push_back(word); };
     }
 
@@ -129,6 +129,8 @@ TEST_F(Timing, AnyKindOfCallbackMayDestroyItsOwnScopeAndObject) {
 
 TEST_F(Timing, CancelAllEndsGuardsAndLeavesTheScopeUsable) {
     const auto guarded = scope.guard(note("guarded"));
+    // The analyzer loses the heap-held callable of a moved std::function; the leak checker sees none.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     scope.after(1ms, note("before"));
     scope.cancelAll();
     scope.after(1ms, note("after"));

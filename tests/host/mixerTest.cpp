@@ -12,7 +12,7 @@ using Samples = std::vector<StereoSample>;
 
 /// At most a minute of it.
 Samples samplesOf(const std::string& path, int loops) {
-    Samples samples(60 * sampleRate);
+    Samples samples(std::size_t{60} * sampleRate);
     samples.resize(SoundStream(loadClip(findResourceFolder() + "/" + path), loops).read(samples));
     return samples;
 }

@@ -25,9 +25,11 @@ TEST_F(Files, KillingTheProcessWhileItSavesLeavesTheOldOrTheNewContent) {
     for (int round = 0; round < 40; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (std::size_t save = round; saver == 0; ++save) {
-            storage.write("record", versions.at(save % 2));
-            storage.setCloudValue("record", versions.at(save % 2));
+        if (saver == 0) {
+            for (std::size_t save = round;; ++save) { // until it is killed
+                storage.write("record", versions.at(save % 2));
+                storage.setCloudValue("record", versions.at(save % 2));
+            }
         }
         std::this_thread::sleep_for(Millis(15 * random.real()));
         kill(saver, SIGKILL);

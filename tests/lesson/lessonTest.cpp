@@ -15,7 +15,7 @@ constexpr std::string_view gift = "meterGiftLarge1.png";
 
 /// A lesson that lacks one star.
 struct NearlyWon : GameHarness {
-    explicit NearlyWon(Record record = {.stars = 3}, std::string device = "tablet")
+    explicit NearlyWon(const Record& record = {.stars = 3}, std::string device = "tablet")
         : GameHarness({.device = std::move(device), .savedData = record}) {
         startLesson(*this, level);
     }

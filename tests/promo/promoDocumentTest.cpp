@@ -65,6 +65,7 @@ TEST(PromoDocument, ChoosesByWeight) {
     };
     for (const auto& [weightings, draw, chosen] : cases) {
         std::vector<PromoOption> options;
+        options.reserve(weightings.size());
         for (const double weighting : weightings) {
             options.push_back({.weighting = weighting});
         }

@@ -60,7 +60,7 @@ std::map<int, Node> numbersIn(const Harness& game) {
 /// In a turn `inCompany`, waits until the asked number, or else one of the others, has newly come to a spot.
 Node waitAt(GameHarness& game, std::size_t spot, Answer which) {
     EXPECT_TRUE(game.waitUntil([&] { return numbersIn(game).size() == 3; }));
-    const Node number = which == Answer::right ? numbersIn(game).at(4) : numbersIn(game).at(2);
+    Node number = which == Answer::right ? numbersIn(game).at(4) : numbersIn(game).at(2);
     EXPECT_TRUE(game.waitUntil([&] { return spotOf(number) != spot; }));
     EXPECT_TRUE(game.waitUntil([&] { return spotOf(number) == spot; }, 3600s));
     return number;

@@ -92,7 +92,7 @@ TEST(PuzzleFunBoard, AwkwardNumeralsTakeTheSlotsThatSuitThem) {
         }
         ASSERT_EQ(seen.size(), eighths.size());
         for (const auto& [order, share] : eighths) {
-            EXPECT_NEAR(seen[order], draws * share / 8, draws / 40) << order;
+            EXPECT_NEAR(seen[order], draws * share / 8.0, draws / 40.0) << order;
         }
     }
 }
@@ -105,9 +105,9 @@ TEST(PuzzleFunBoard, NoTwoNumeralsShareAPlace) {
             const std::vector<PiecePlan> plans = planBoard(random, rung, layout);
             ASSERT_EQ(std::ssize(plans), rung.numSlots + rung.incorrectChoices);
             std::set<std::pair<double, double>> places;
-            for (std::size_t place = 0; place < plans.size(); ++place) {
-                ASSERT_EQ(plans[place].slot.has_value(), std::ssize(places) < rung.numSlots);
-                places.insert({plans[place].scattered.at.x, plans[place].scattered.at.y});
+            for (const PiecePlan& plan : plans) {
+                ASSERT_EQ(plan.slot.has_value(), std::ssize(places) < rung.numSlots);
+                places.insert({plan.scattered.at.x, plan.scattered.at.y});
             }
             ASSERT_EQ(places.size(), plans.size()) << "each numeral has a place of its own";
         }
