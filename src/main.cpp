@@ -18,8 +18,8 @@ void play(const DesktopOptions& options) {
 } // namespace
 } // namespace pemberlin
 
-// The options are fixed, and their library throws while they are declared only for a malformed name, which
-// any start would show; what parsing and the run throw is caught by `runProgram`.
+// `runProgram` turns bad options and what the machine lacks into a line and an exit code. Anything else that
+// escapes is a fault of the program itself, which should end it as loudly as an uncaught exception does.
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace pemberlin;

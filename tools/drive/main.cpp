@@ -46,6 +46,9 @@ void drive(HarnessOptions options, const Overrides& overrides, const std::string
 } // namespace
 } // namespace pemberlin
 
+// `runProgram` turns bad options and what the machine lacks into a line and an exit code. Anything else that
+// escapes is a fault of the program itself, which should end it as loudly as an uncaught exception does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace pemberlin;
     HarnessOptions options{.clock = std::time(nullptr)};

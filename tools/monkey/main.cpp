@@ -24,6 +24,8 @@ std::string nameOf(const std::set<ScreenState>& screens) {
 } // namespace
 } // namespace pemberlin
 
+// A fault that the monkey finds is in its report. Anything that escapes is a fault of the monkey itself,
+// which should end it as loudly as an uncaught exception does. NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace pemberlin;
     std::uint64_t firstSeed = 1;
