@@ -50,10 +50,6 @@ void Audio::setVolume(int channel, double volume) {
     mixer.setVolume(channel, volume);
 }
 
-double Audio::volume(int channel) const {
-    return channels.at(static_cast<std::size_t>(channel - 1)).volume;
-}
-
 void Audio::fade(int channel, double volume, Millis time) {
     channelAt(channel).fade = Fade{channelAt(channel).volume, volume, scheduler.eventTime(), time};
 }

@@ -31,11 +31,9 @@ public:
     /// Replaces what the channel plays. `loops` counts repeats; -1 repeats until stopped.
     void play(const Sound& sound, int channel, int loops);
     void stop(int channel);
-    bool isChannelActive(int channel) const { return mixer.isPlaying(channel); }
 
     /// Ends any fade of the channel.
     void setVolume(int channel, double volume);
-    double volume(int channel) const;
 
     /// Changes the volume evenly over a time. The sound plays on, even at volume 0.
     void fade(int channel, double volume, Millis time);

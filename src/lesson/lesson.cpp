@@ -100,7 +100,6 @@ void Lesson::closeGame() {
 void Lesson::removeGame() {
     turn.reset();
     ++turnNumber;
-    isFirstTurn = false;
     course.after(0ms, [this] { loadNextGame(); });
 }
 

@@ -40,9 +40,6 @@ public:
     /// From 1 plus the stars that the meter held at the start, one up with every turn.
     int currentGame() const { return turnNumber; }
 
-    /// Whether this is the first turn of this visit.
-    bool beginningGame() const { return isFirstTurn; }
-
     /// Fades in the meter and the back button, where there is one to show.
     void showChrome();
 
@@ -76,7 +73,6 @@ private:
     Owner owner;
     const int meterGoalPieces;
     int turnNumber = 1;
-    bool isFirstTurn = true;
     bool ending = false;
     bool isTurnOpen = false;
     std::unique_ptr<Turn> turn;
