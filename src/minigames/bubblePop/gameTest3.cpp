@@ -22,10 +22,7 @@ public:
         : MinigameTurn(lesson), container(container), kind(kind), numImagesAnswer(numImagesAnswer),
           bubbleNumber(lesson.services, numImagesAnswer) {
         buildContainers(numOptions);
-        const Point bubble = BubbleNumeral::placeOn(layout);
-        thoughtBubbleBox = newTouchArea(gameGroup, BubbleNumeral::touchBoxSize, bubble);
-        instructionsBox = newTouchArea(gameGroup, BubbleNumeral::promptStripSize, {bubble.x, halfH});
-        instructionsBox->toBack();
+        touchAreas = newBubbleTouchAreas();
         if (container.id == ContainerKind::cloud) {
             effects.layer.explosionsGroup()->toBack();
             lesson.backdrop.sendSkyToBack();
@@ -45,11 +42,11 @@ public:
             onTap(group.group, [this, &group] { choose(group); });
         }
         // These three lie over each other. Each shuts input for a step, so that only one of them answers.
-        onTap(instructionsBox, [this] {
+        onTap(touchAreas.promptStrip, [this] {
             gate.closeFor(turn, 1ms);
             repeatPrompt();
         });
-        onTap(thoughtBubbleBox, [this] { sayAnswer(); });
+        onTap(touchAreas.bubble, [this] { sayAnswer(); });
         onTap(bubbleNumber.node(), [this] { sayAnswer(); });
         motion = turn.everyFrame([this] { step(); });
         showChromeThenOpenInput();
@@ -268,8 +265,7 @@ private:
     const int numImagesAnswer;
     std::vector<Container> gameGroups;
     BubbleNumeral bubbleNumber;
-    Node thoughtBubbleBox;
-    Node instructionsBox;
+    BubbleTouchAreas touchAreas;
     Timer timerPopVO;
     Timer groupStartTimer;
     Listener motion;

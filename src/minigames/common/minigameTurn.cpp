@@ -1,5 +1,6 @@
 #include "minigames/common/minigameTurn.h"
 
+#include "minigames/common/bubbleNumeral.h"
 #include "minigames/common/pop.h"
 
 namespace pemberlin {
@@ -57,6 +58,14 @@ Listener MinigameTurn::onTap(const Node& target, Callback action) {
             action();
         }
     });
+}
+
+MinigameTurn::BubbleTouchAreas MinigameTurn::newBubbleTouchAreas() {
+    const Point bubble = BubbleNumeral::placeOn(layout);
+    BubbleTouchAreas areas{newTouchArea(gameGroup, BubbleNumeral::touchBoxSize, bubble),
+                           newTouchArea(gameGroup, BubbleNumeral::promptStripSize, {bubble.x, halfH})};
+    areas.promptStrip->toBack();
+    return areas;
 }
 
 void MinigameTurn::showChromeThenOpenInput() {

@@ -37,6 +37,14 @@ protected:
     /// prompt.
     Node newTouchArea(const Node& group, Size size, Point at);
 
+    struct BubbleTouchAreas {
+        Node bubble;      ///< over the numeral in the thought bubble
+        Node promptStrip; ///< over the guide, behind all else in the game group
+    };
+
+    /// The touch areas of a game whose guide thinks of a number, in the game group.
+    BubbleTouchAreas newBubbleTouchAreas();
+
     /// Runs `action` at each touch that begins on the object while input is on, until the turn is answered.
     Listener onTap(const Node& target, Callback action);
 

@@ -21,10 +21,7 @@ public:
         for (int number = 1; number <= numImages; ++number) {
             bubbleNumbers.emplace_back(lesson.services, number);
         }
-        const Point bubble = BubbleNumeral::placeOn(layout);
-        thoughtBubbleBox = newTouchArea(gameGroup, BubbleNumeral::touchBoxSize, bubble);
-        instructionsBox = newTouchArea(gameGroup, BubbleNumeral::promptStripSize, {bubble.x, halfH});
-        instructionsBox->toBack();
+        touchAreas = newBubbleTouchAreas();
         placeGameGroup(groupPlacements);
     }
 
@@ -39,8 +36,8 @@ public:
         guide.blinkGameCharEyes();
         prompt();
 
-        onTap(instructionsBox, [this] { prompt(); });
-        sayCountAtTouch(thoughtBubbleBox);
+        onTap(touchAreas.promptStrip, [this] { prompt(); });
+        sayCountAtTouch(touchAreas.bubble);
         for (const BubbleNumeral& numeral : bubbleNumbers) {
             sayCountAtTouch(numeral.node());
         }
@@ -164,8 +161,7 @@ private:
     int counted = 0;
     std::vector<CountedItem> gameImages;
     std::deque<BubbleNumeral> bubbleNumbers;
-    Node thoughtBubbleBox;
-    Node instructionsBox;
+    BubbleTouchAreas touchAreas;
     Timer itemNameVOTimer;
 };
 

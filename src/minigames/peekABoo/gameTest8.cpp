@@ -21,10 +21,7 @@ public:
         for (const int id : engine.randomizeTable(numbers)) { // the order in which they first appear
             gameNumbers.emplace_back(hideout, id, gameNumbers.size());
         }
-        const Point bubble = BubbleNumeral::placeOn(layout);
-        thoughtBubbleBox = newTouchArea(gameGroup, BubbleNumeral::touchBoxSize, bubble);
-        instructionsBox = newTouchArea(gameGroup, BubbleNumeral::promptStripSize, {bubble.x, halfH});
-        instructionsBox->toBack();
+        touchAreas = newBubbleTouchAreas();
         placeGameGroup(groupPlacements);
 
         // The scene fills the screen, so it goes behind the guide, the meter and the back button.
@@ -42,8 +39,8 @@ public:
         for (PeekNumber& number : gameNumbers) {
             onTap(number.touchBox(), [this, &number] { numberTouched(number); });
         }
-        onTap(instructionsBox, [this] { promptAgain(); });
-        for (const Node& target : {thoughtBubbleBox, bubbleNumber.node()}) {
+        onTap(touchAreas.promptStrip, [this] { promptAgain(); });
+        for (const Node& target : {touchAreas.bubble, bubbleNumber.node()}) {
             onTap(target, [this] { speaker.sayNumber(findNumber); });
         }
         turn.everyFrame([this] { step(); });
@@ -170,8 +167,7 @@ private:
     std::deque<PeekNumber> gameNumbers;
     std::size_t numbersOut = 0;
     BubbleNumeral bubbleNumber;
-    Node thoughtBubbleBox;
-    Node instructionsBox;
+    BubbleTouchAreas touchAreas;
     bool gameStart = true;
     bool instructionsTouched = false; ///< a prompt is under way
 
@@ -186,9 +182,8 @@ public:
     }
 
     std::unique_ptr<Turn> loadGame(Lesson& lesson) override {
-        Aquarium& tank = aquarium ? *aquarium : aquarium.emplace(lesson.services);
         return std::make_unique<PeekABooTurn>(
-            lesson, tank,
+            lesson, *aquarium,
             drawNumbers(lesson.services.engine.random, lesson.stage, lesson.currentGame(), prevFindNumber));
     }
 

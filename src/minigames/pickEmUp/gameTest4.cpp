@@ -28,10 +28,7 @@ public:
           bubbleNumeral(lesson.services, task.numRequiredImages),
           basket(lesson.services, gameGroup, basketOption, task.numImages),
           drag(lesson.services, dragDrift[layout]) {
-        const Point bubble = BubbleNumeral::placeOn(layout);
-        thoughtBubbleBox = newTouchArea(gameGroup, BubbleNumeral::touchBoxSize, bubble);
-        instructionsBox = newTouchArea(gameGroup, BubbleNumeral::promptStripSize, {bubble.x, halfH});
-        instructionsBox->toBack();
+        touchAreas = newBubbleTouchAreas();
         placeGameGroup(groupPlacements);
     }
 
@@ -93,9 +90,9 @@ private:
                 basketTouched();
             }
         });
-        onTap(thoughtBubbleBox, [this] { bubbleTouched(); });
+        onTap(touchAreas.bubble, [this] { bubbleTouched(); });
         onTap(bubbleNumeral.node(), [this] { bubbleTouched(); });
-        onTap(instructionsBox, [this] {
+        onTap(touchAreas.promptStrip, [this] {
             gate.closeFor(turn, 1ms);
             repeatInstructions();
         });
@@ -294,8 +291,7 @@ private:
     std::vector<Item> gameImages;
     BubbleNumeral bubbleNumeral;
     Basket basket;
-    Node thoughtBubbleBox;
-    Node instructionsBox;
+    BubbleTouchAreas touchAreas;
 
     Drag drag;
     Item* held = nullptr;
