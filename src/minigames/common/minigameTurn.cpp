@@ -97,6 +97,17 @@ void MinigameTurn::playRandomRewardSound() {
     speaker.play(random.pick(randomRewardSounds), sAudio.gameReward);
 }
 
+void MinigameTurn::burstBubbles(Point at) {
+    speaker.playEffect("bubblesSmallSound");
+    effects.particles.newEmitter({.kind = ParticleKind::bubbles,
+                                  .image = "Images/Particles/sharkBubble.png",
+                                  .size = {48, 48},
+                                  .count = 8,
+                                  .at = at,
+                                  .xSpeed = {-3, 3},
+                                  .ySpeed = {-2, 4}});
+}
+
 void MinigameTurn::reactAtRandom() {
     switch (random.between(1, 3)) {
     case 1: guide.blinkGameCharEyes(); break;

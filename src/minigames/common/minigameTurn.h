@@ -70,6 +70,10 @@ protected:
     void playRewardSounds(std::string_view sound, std::string_view soundTwo);
     void playRandomRewardSound();
 
+    /// Bubbles burst with their sound from a point of the stage, where something is found or falls into
+    /// place.
+    void burstBubbles(Point at);
+
     /// The guide blinks, is surprised or wiggles, at even odds.
     void reactAtRandom();
 

@@ -78,14 +78,7 @@ void NumeralTurn::cheer(Numeral& found) {
     turn.after(5ms, [this, &found] { effects.animator.animateStart(found, springy); });
 
     guide.changeGameCharFace(Mood::happy);
-    speaker.playEffect("bubblesSmallSound");
-    effects.particles.newEmitter({.kind = ParticleKind::bubbles,
-                                  .image = "Images/Particles/sharkBubble.png",
-                                  .size = {48, 48},
-                                  .count = 8,
-                                  .at = found->contentPosition(),
-                                  .xSpeed = {-3, 3},
-                                  .ySpeed = {-2, 4}});
+    burstBubbles(found->contentPosition());
 }
 
 void NumeralTurn::reward(Numeral& found) {

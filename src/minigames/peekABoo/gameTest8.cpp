@@ -140,14 +140,7 @@ private:
     /// A burst of bubbles and a cheer; the number shows itself and is named; the star.
     void celebrate(PeekNumber& found) {
         guide.changeGameCharFace(Mood::surprised);
-        speaker.playEffect("bubblesSmallSound");
-        effects.particles.newEmitter({.kind = ParticleKind::bubbles,
-                                      .image = "Images/Particles/sharkBubble.png",
-                                      .size = {48, 48},
-                                      .count = 8,
-                                      .at = found.contentPosition(),
-                                      .xSpeed = {-3, 3},
-                                      .ySpeed = {-2, 4}});
+        burstBubbles(found.contentPosition());
         speaker.playEffect(speaker.anyOf("peekABoo"));
         guide.blinkGameCharEyes();
 

@@ -196,14 +196,7 @@ private:
         firstPrompt.cancel();
         speaker.stopPrompts();
         guide.changeGameCharFace(random.oneIn(2) ? Mood::happy : Mood::surprised);
-        speaker.playEffect("bubblesSmallSound");
-        effects.particles.newEmitter({.kind = ParticleKind::bubbles,
-                                      .image = bubblePicture,
-                                      .size = {48, 48},
-                                      .count = 8,
-                                      .at = piece.slot()->contentPosition(),
-                                      .xSpeed = {-3, 3},
-                                      .ySpeed = {-2, 4}});
+        burstBubbles(piece.slot()->contentPosition());
         piece.snapIntoSlot();
         speaker.sayNumber(piece.number());
         for (const Piece& other : gameNumbers) {
