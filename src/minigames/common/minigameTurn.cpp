@@ -68,6 +68,13 @@ MinigameTurn::BubbleTouchAreas MinigameTurn::newBubbleTouchAreas() {
     return areas;
 }
 
+Node MinigameTurn::newPromptStripBehindAll() {
+    Node strip =
+        newTouchArea(stage.root(), BubbleNumeral::promptStripSize, {BubbleNumeral::placeOn(layout).x, halfH});
+    strip->toBack();
+    return strip;
+}
+
 void MinigameTurn::showChromeThenOpenInput() {
     lesson.showChrome();
     gate.openAfter(turn, turnFadeTime);

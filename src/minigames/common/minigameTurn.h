@@ -45,6 +45,10 @@ protected:
     /// The touch areas of a game whose guide thinks of a number, in the game group.
     BubbleTouchAreas newBubbleTouchAreas();
 
+    /// The same strip on the stage, behind everything there and the backdrop too, so that whatever is left
+    /// over the guide takes its touches first. The caller owns it.
+    Node newPromptStripBehindAll();
+
     /// Runs `action` at each touch that begins on the object while input is on, until the turn is answered.
     Listener onTap(const Node& target, Callback action);
 

@@ -1,6 +1,5 @@
 #include "minigames/connectTheDots/gameTest6.h"
 
-#include "minigames/common/bubbleNumeral.h"
 #include "minigames/common/itemCursor.h"
 #include "minigames/connectTheDots/dot.h"
 #include "minigames/connectTheDots/layout.h"
@@ -20,10 +19,7 @@ public:
     ConnectTheDotsTurn(Lesson& lesson, const LessonPicture& picture)
         : MinigameTurn(lesson, EffectsLife::lesson), picture(picture), option(*picture.option),
           numDots(picture.numDots()), startingDotNum(drawStartingDotNum(random, numDots, lesson.stage)),
-          startingOnDotNum(picture.startDot.draw(random)),
-          instructionsBox(newTouchArea(stage.root(), BubbleNumeral::promptStripSize,
-                                       {BubbleNumeral::placeOn(layout).x, halfH})) {
-        instructionsBox->toBack();
+          startingOnDotNum(picture.startDot.draw(random)), instructionsBox(newPromptStripBehindAll()) {
         buildDrawing();
         placeDrawing();
     }

@@ -1,6 +1,5 @@
 #include "minigames/puzzleFun/gameTest5.h"
 
-#include "minigames/common/bubbleNumeral.h"
 #include "minigames/common/drag.h"
 #include "minigames/common/minigameTurn.h"
 #include "minigames/puzzleFun/bubbleColumn.h"
@@ -30,11 +29,8 @@ public:
     PuzzleFunTurn(Lesson& lesson, const Rung& rung)
         : MinigameTurn(lesson), numSlots(rung.numSlots), gameNumbers(buildPieces(rung)),
           bubbles(engine, gameGroup, lesson.services.metrics.screenEdgeY),
-          instructionsBox(newTouchArea(stage.root(), BubbleNumeral::promptStripSize,
-                                       {BubbleNumeral::placeOn(layout).x, halfH})),
+          instructionsBox(newPromptStripBehindAll()), // so that a numeral left on the guide is picked up
           drag(lesson.services, dragDrift[layout]) {
-        instructionsBox
-            ->toBack(); // even behind the backdrop, so that a numeral left on the guide is picked up
         placeGameGroup(groupPlacements);
     }
 
