@@ -174,8 +174,10 @@ public:
         aquarium.emplace(lesson.services);
     }
 
+    /// Only between the beginning of a lesson and its end, and so with the aquarium that the lesson built.
     std::unique_ptr<Turn> loadGame(Lesson& lesson) override {
         return std::make_unique<PeekABooTurn>(
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): see above
             lesson, *aquarium,
             drawNumbers(lesson.services.engine.random, lesson.stage, lesson.currentGame(), prevFindNumber));
     }
