@@ -42,7 +42,7 @@ private:
     void finishInit();
     Menus& loadMenu(StarMeter& meter);
     MenuNeighbours menuNeighbours();
-    void setUpLessons(StarMeter& meter, Menus& menuRoom);
+    void setUpLessons(StarMeter& meter, const Menus& menuRoom);
     void initParentsMenu();
     ParentsServices parentsServices() {
         return {engine, gate, screens, speaker, saveData, listOfFonts.kindergarten};
@@ -169,7 +169,7 @@ MenuNeighbours App::Run::menuNeighbours() {
     };
 }
 
-void App::Run::setUpLessons(StarMeter& meter, Menus& menuRoom) {
+void App::Run::setUpLessons(StarMeter& meter, const Menus& menuRoom) {
     gameMain.emplace(LessonServices{engine, metrics, myData, speaker, gate, saveData, effects, meter, bgSky,
                                     menuRoom.backButton()},
                      bgWhite, reward, newMinigames(),
