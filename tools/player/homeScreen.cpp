@@ -98,15 +98,11 @@ void openToyBox(GameHarness& game) {
     game.waitForInput();
 }
 
-void tapTile(GameHarness& game, Game level) {
+void startLesson(GameHarness& game, Game level) {
     const auto ownsIt = [level](Character guide) { return std::ranges::count(gamesOf(guide), level) > 0; };
     goToCard(game, *std::ranges::find_if(allCharacters, ownsIt));
     game.tap(tileImage(level));
     require(game.state() == ScreenState::game, "the tile starts no lesson");
-}
-
-void startLesson(GameHarness& game, Game level) {
-    tapTile(game, level);
     waitForLesson(game, level);
 }
 

@@ -23,10 +23,8 @@ void goToCard(GameHarness& game, Character character);
 /// The one left of the title. Returns when it takes input.
 void openToyBox(GameHarness& game);
 
-/// Goes to the game's card and taps its tile. Returns at once, 2301 ms before the lesson begins.
-void tapTile(GameHarness& game, Game level);
-
-/// The same, but returns in the step in which the lesson begins, under the white cover.
+/// Goes to the game's card and taps its tile. Returns in the step in which the lesson begins, under the white
+/// cover.
 void startLesson(GameHarness& game, Game level);
 
 /// From the choice of a tile to that step.
