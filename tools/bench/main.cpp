@@ -13,6 +13,7 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace pemberlin {
@@ -74,6 +75,7 @@ void firstFrame(const std::string& device) {
 struct DrawnFrame {
     int objects;
     double milliseconds; ///< the step and its drawing
+    double logic;        ///< the step alone
 };
 
 struct CourseFigures {
@@ -107,7 +109,7 @@ CourseFigures playCourseTimed(const std::string& device, int drawEvery, bool dra
                     if (std::exchange(isStarting, false)) {
                         figures.startFrames.push_back(milliseconds);
                     } else {
-                        figures.frames.push_back({game->live().objects, milliseconds});
+                        figures.frames.push_back({game->live().objects, milliseconds, logicMs});
                     }
                 }
             },
@@ -125,7 +127,64 @@ CourseFigures playCourseTimed(const std::string& device, int drawEvery, bool dra
     return figures;
 }
 
-void report(const std::string& device, int launches, int drawEvery, const std::string& self) {
+/// Plays the first lessons of the course at the pace of a real screen: every step is drawn, and none comes
+/// before its time, so that pictures have the time to decode ahead that they have in the game.
+std::vector<DrawnFrame> playInRealTime(const std::string& device, int lessons) {
+    std::vector<DrawnFrame> frames;
+    std::optional<GameHarness> game;
+    Clock::time_point start;
+    bool isStarting = true;
+    game.emplace(HarnessOptions{
+        .device = device,
+        .durability = Durability::flushed,
+        .timeEachStep =
+            [&](std::chrono::nanoseconds logic) {
+                const auto drawing = Clock::now();
+                game->host().display.drawFrameOffscreen(game->engine().stage);
+                const double milliseconds =
+                    Duration(logic).count() + Duration(Clock::now() - drawing).count();
+                if (!std::exchange(isStarting,
+                                   false)) { // the first also makes the renderer: it is the launch
+                    frames.push_back({game->live().objects, milliseconds, Duration(logic).count()});
+                }
+                std::this_thread::sleep_until(start +
+                                              std::chrono::duration_cast<Clock::duration>(game->now()));
+            },
+    });
+    start = Clock::now();
+    for (int lesson = 0; lesson < lessons; ++lesson) {
+        Player(*game, startNextLesson(*game)).winLesson();
+    }
+    return frames;
+}
+
+/// The median and 99th percentile of all frames and of the busiest tenth, and the longest.
+std::string describeFrames(const std::vector<DrawnFrame>& frames) {
+    std::vector<double> objects;
+    for (const DrawnFrame& frame : frames) {
+        objects.push_back(frame.objects);
+    }
+    const double busy = percentile(objects, 0.9);
+    std::vector<double> busiest;
+    std::vector<double> all;
+    for (const DrawnFrame& frame : frames) {
+        all.push_back(frame.milliseconds);
+        if (frame.objects >= busy) {
+            busiest.push_back(frame.milliseconds);
+        }
+    }
+    const DrawnFrame& longest = *std::ranges::max_element(frames, {}, &DrawnFrame::milliseconds);
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(3) << frames.size() << " frames: median " << percentile(all, 0.5)
+         << " ms, 99th percentile " << percentile(all, 0.99) << " ms; in the busiest tenth (" << busy
+         << " objects or more) 99th percentile " << percentile(busiest, 0.99)
+         << " ms; longest step in view, first uses of pictures and saves included, " << longest.milliseconds
+         << " ms, of which the step " << longest.logic << " ms";
+    return text.str();
+}
+
+void report(const std::string& device, int launches, int drawEvery, int realTimeLessons,
+            const std::string& self) {
     std::cout << std::fixed << std::setprecision(3);
 
     std::vector<double> launchTimes;
@@ -151,27 +210,16 @@ void report(const std::string& device, int launches, int drawEvery, const std::s
               << " times real time\n";
 
     const CourseFigures drawn = playCourseTimed(device, drawEvery, true);
-    std::vector<int> objects;
-    for (const DrawnFrame& frame : drawn.frames) {
-        objects.push_back(frame.objects);
-    }
-    const double busy = percentile(std::vector<double>(objects.begin(), objects.end()), 0.9);
-    std::vector<double> busiest;
-    std::vector<double> all;
-    for (const DrawnFrame& frame : drawn.frames) {
-        all.push_back(frame.milliseconds);
-        if (frame.objects >= busy) {
-            busiest.push_back(frame.milliseconds);
-        }
-    }
-    std::cout << "step and drawing, every " << drawEvery << "th step drawn (" << drawn.frames.size()
-              << " frames): median " << percentile(all, 0.5) << " ms, 99th percentile "
-              << percentile(all, 0.99) << " ms; in the busiest tenth (" << busy << " objects or more) "
-              << percentile(busiest, 0.99) << " ms\n";
-    std::cout << "longest step in view, first uses of pictures and saves included: " << std::ranges::max(all)
-              << " ms; the first frame after each of the " << drawn.startFrames.size()
+    std::cout << "step and drawing over the whole course at full speed, every " << drawEvery
+              << "th step drawn, " << describeFrames(drawn.frames) << "\n";
+    std::cout << "the first frame after each of the " << drawn.startFrames.size()
               << " starts, with the making of the renderer: longest " << std::ranges::max(drawn.startFrames)
               << " ms\n";
+    if (realTimeLessons > 0) {
+        std::cout << "step and drawing in the first " << realTimeLessons
+                  << " lessons at the pace of a real screen, every step drawn, "
+                  << describeFrames(playInRealTime(device, realTimeLessons)) << "\n";
+    }
     std::cout << "resident memory: peak " << drawn.peakMemory << " MiB; after lessons 1, "
               << drawn.memoryAfterLessons.size() / 2 << " and " << drawn.memoryAfterLessons.size() << ": "
               << drawn.memoryAfterLessons.front() << ", "
@@ -187,6 +235,7 @@ int main(int argc, char** argv) {
     std::string device = "tablet";
     int launches = 9;
     int drawEvery = 6;
+    int realTimeLessons = 3;
     bool isFirstFrameOnly = false;
 
     CLI::App line("Measures how fast Pemberlin starts, steps and draws over the whole course.",
@@ -194,6 +243,9 @@ int main(int argc, char** argv) {
     line.add_option("--device", device, "The device to run as")->check(CLI::IsMember(deviceProfileNames()));
     line.add_option("--launches", launches, "How many starts to time")->check(CLI::PositiveNumber);
     line.add_option("--draw-every", drawEvery, "Draw one step in so many")->check(CLI::PositiveNumber);
+    line.add_option("--real-time-lessons", realTimeLessons,
+                    "How many lessons to play at the pace of a real screen, each step drawn; 0 for none")
+        ->check(CLI::NonNegativeNumber);
     line.add_flag("--first-frame", isFirstFrameOnly, "Only start, draw one frame, and tell how long it took");
     CLI11_PARSE(line, argc, argv);
 
@@ -201,7 +253,7 @@ int main(int argc, char** argv) {
         if (isFirstFrameOnly) {
             firstFrame(device);
         } else {
-            report(device, launches, drawEvery, argv[0]);
+            report(device, launches, drawEvery, realTimeLessons, argv[0]);
         }
     } catch (const std::exception& error) {
         std::cerr << "pemberlin-bench: " << error.what() << '\n';
