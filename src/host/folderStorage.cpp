@@ -96,14 +96,14 @@ bool FolderStorage::replace(const std::string& folder, std::string_view name,
     const std::string draftPath = join(folder, ".draft");
     const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
 
+    // The draft reaches the disk before it takes the name, so that a power cut leaves the old file or the new
+    // one, never half of one. The folder itself is not flushed: were the renaming lost, the old file would
+    // stand, and the game does not wait on the disk twice at every star.
     const bool flushes = durability == Durability::flushed;
     if (!draft.write(content) || (flushes && !draft.sync()) ||
         std::rename(draftPath.c_str(), join(folder, name).c_str()) != 0) {
         ::unlink(draftPath.c_str());
         return false;
-    }
-    if (flushes) {
-        directory.sync();
     }
     return true;
 }
