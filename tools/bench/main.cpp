@@ -89,6 +89,14 @@ struct CourseFigures {
     int lessons = 0;
 };
 
+/// Draws the frame after a step, as the window would, and measures both.
+DrawnFrame drawAfter(const Harness& game, std::chrono::nanoseconds logic) {
+    const auto start = Clock::now();
+    game.host().display.drawFrameOffscreen(game.engine().stage);
+    const double logicMs = Duration(logic).count();
+    return {game.live().objects, logicMs + Duration(Clock::now() - start).count(), logicMs};
+}
+
 /// Plays the whole course. Each step is timed; every `drawEvery`th is also drawn offscreen.
 CourseFigures playCourseTimed(const std::string& device, int drawEvery, bool draw) {
     CourseFigures figures;
@@ -100,16 +108,13 @@ CourseFigures playCourseTimed(const std::string& device, int drawEvery, bool dra
         .durability = Durability::flushed,
         .timeEachStep =
             [&](std::chrono::nanoseconds logic) {
-                const double logicMs = Duration(logic).count();
-                figures.steps.push_back(logicMs);
+                figures.steps.push_back(Duration(logic).count());
                 if (draw && ++count % drawEvery == 0) {
-                    const auto start = Clock::now();
-                    game->host().display.drawFrameOffscreen(game->engine().stage);
-                    const double milliseconds = logicMs + Duration(Clock::now() - start).count();
-                    if (std::exchange(isStarting, false)) {
-                        figures.startFrames.push_back(milliseconds);
+                    const DrawnFrame frame = drawAfter(*game, logic);
+                    if (std::exchange(isStarting, false)) { // the first also makes the renderer
+                        figures.startFrames.push_back(frame.milliseconds);
                     } else {
-                        figures.frames.push_back({game->live().objects, milliseconds, logicMs});
+                        figures.frames.push_back(frame);
                     }
                 }
             },
@@ -139,13 +144,10 @@ std::vector<DrawnFrame> playInRealTime(const std::string& device, int lessons) {
         .durability = Durability::flushed,
         .timeEachStep =
             [&](std::chrono::nanoseconds logic) {
-                const auto drawing = Clock::now();
-                game->host().display.drawFrameOffscreen(game->engine().stage);
-                const double milliseconds =
-                    Duration(logic).count() + Duration(Clock::now() - drawing).count();
+                const DrawnFrame frame = drawAfter(*game, logic);
                 if (!std::exchange(isStarting,
                                    false)) { // the first also makes the renderer: it is the launch
-                    frames.push_back({game->live().objects, milliseconds, Duration(logic).count()});
+                    frames.push_back(frame);
                 }
                 std::this_thread::sleep_until(start +
                                               std::chrono::duration_cast<Clock::duration>(game->now()));
