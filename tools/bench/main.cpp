@@ -163,6 +163,7 @@ std::vector<DrawnFrame> playInRealTime(const std::string& device, int lessons) {
 /// The median and 99th percentile of all frames and of the busiest tenth, and the longest.
 std::string describeFrames(const std::vector<DrawnFrame>& frames) {
     std::vector<double> objects;
+    objects.reserve(frames.size());
     for (const DrawnFrame& frame : frames) {
         objects.push_back(frame.objects);
     }
@@ -191,7 +192,8 @@ void report(const std::string& device, int launches, int drawEvery, int realTime
 
     std::vector<double> launchTimes;
     for (int launch = 0; launch < launches; ++launch) {
-        const std::string command = "'" + self + "' --first-frame --device " + device;
+        const std::string command =
+            std::string("'").append(self).append("' --first-frame --device ").append(device);
         FILE* child = popen(command.c_str(), "r");
         double milliseconds = 0;
         if (child == nullptr || std::fscanf(child, "%lf", &milliseconds) != 1) {
@@ -232,6 +234,9 @@ void report(const std::string& device, int launches, int drawEvery, int realTime
 } // namespace
 } // namespace pemberlin
 
+// A fault that the benchmark meets is a fault of the program itself, which should end it as loudly as an
+// uncaught exception does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace pemberlin;
     std::string device = "tablet";

@@ -61,6 +61,7 @@ std::optional<std::pair<std::string, TextureImage>> DecoderPool::takeFinished() 
 std::pair<std::string, TextureImage> DecoderPool::take(Jobs::iterator done) {
     auto job = begun.extract(done);
     changed.notify_all();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): both callers found it decoded
     return {std::move(job.key()), std::move(*job.mapped())};
 }
 

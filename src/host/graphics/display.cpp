@@ -28,8 +28,8 @@ Display::Display(const Device& device, FolderStorage& storage, DrawsTo drawsTo,
       reportMissing(std::move(reportMissing)), parts(std::make_unique<Parts>(storage)) {}
 
 Display::~Display() {
-    if (parts->context) {
-        parts->context->makeCurrent();
+    if (auto& context = parts->context) {
+        context->makeCurrent();
     }
 }
 
@@ -41,10 +41,8 @@ void Display::drawFrame(const Stage& stage, PixelSize window) {
 
 void Display::drawFrameOffscreen(const Stage& stage) {
     renderer();
-    if (!parts->standInForWindow) {
-        parts->standInForWindow.emplace(screen);
-    }
-    parts->standInForWindow->bind();
+    auto& standIn = parts->standInForWindow;
+    (standIn ? *standIn : standIn.emplace(screen)).bind();
     drawFrame(stage, screen);
     glFinish();
 }
@@ -95,10 +93,11 @@ double Display::lineHeight(std::string_view font, double size) {
 }
 
 Renderer& Display::renderer() {
+    Parts& held = *parts;
     if (drawsTo == DrawsTo::offscreen) {
-        (parts->context ? *parts->context : parts->context.emplace()).makeCurrent();
+        (held.context ? *held.context : held.context.emplace()).makeCurrent();
     }
-    return parts->renderer ? *parts->renderer : parts->renderer.emplace(parts->sources, parts->fonts);
+    return held.renderer ? *held.renderer : held.renderer.emplace(held.sources, held.fonts);
 }
 
 } // namespace pemberlin

@@ -98,6 +98,8 @@ double texelsPerPixel(const Quad& quad, const Transform& unitToStage, double pix
 
 void describeAttribute(GLuint location, GLint floatCount, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // OpenGL takes the offset into the bound buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(location, floatCount, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
 }
 
