@@ -260,9 +260,10 @@ TEST(Pictures, DotPicturesRunThroughTheirDotsAndEachLineJoinsTwo) {
         for (std::size_t k = 0; k < count; ++k) {
             const connectTheDots::Corner& corner = option.outline[k];
             const Point next = option.outline[(k + 1) % count].at;
-            const std::string ends = std::to_string(k + 1) + "-" + std::to_string((k + 1) % count + 1);
+            const std::string ends =
+                std::to_string(k + 1).append("-").append(std::to_string((k + 1) % count + 1));
             SCOPED_TRACE(ends);
-            const Bitmap line = picture(stem + "Line" + ends + ".png");
+            const Bitmap line = picture(std::string(stem).append("Line").append(ends).append(".png"));
             ASSERT_GT(line.width, 0);
             EXPECT_LT(misfit(line, corner.lineSize), 0.02);
             // A line's box may cut it where the dot will cover it.
@@ -318,8 +319,12 @@ bool isSolidAt(const Shown& shown, Point at) {
 double coveredShare(const Shown& back, const std::vector<Shown>& front) {
     int count = 0;
     int covered = 0;
-    for (double y = back.bounds.top + 0.5; y < back.bounds.bottom; ++y) {
-        for (double x = back.bounds.left + 0.5; x < back.bounds.right; ++x) {
+    const auto rows = static_cast<int>(std::ceil(back.bounds.height() - 0.5));
+    const auto columns = static_cast<int>(std::ceil(back.bounds.width() - 0.5));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const double x = back.bounds.left + 0.5 + column;
+            const double y = back.bounds.top + 0.5 + row;
             if (isSolidAt(back, {x, y})) {
                 ++count;
                 covered += std::ranges::any_of(front,
