@@ -162,6 +162,9 @@ std::vector<DrawnFrame> playInRealTime(const std::string& device, int lessons) {
 
 /// The median and 99th percentile of all frames and of the busiest tenth, and the longest.
 std::string describeFrames(const std::vector<DrawnFrame>& frames) {
+    if (frames.empty()) {
+        return "no frames";
+    }
     std::vector<double> objects;
     objects.reserve(frames.size());
     for (const DrawnFrame& frame : frames) {
@@ -217,7 +220,7 @@ void report(const std::string& device, int launches, int drawEvery, int realTime
     std::cout << "step and drawing over the whole course at full speed, every " << drawEvery
               << "th step drawn, " << describeFrames(drawn.frames) << "\n";
     std::cout << "the first frame after each of the " << drawn.startFrames.size()
-              << " starts, with the making of the renderer: longest " << std::ranges::max(drawn.startFrames)
+              << " starts, with the making of the renderer: longest " << percentile(drawn.startFrames, 1)
               << " ms\n";
     if (realTimeLessons > 0) {
         std::cout << "step and drawing in the first " << realTimeLessons
