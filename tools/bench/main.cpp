@@ -78,10 +78,25 @@ struct DrawnFrame {
     double logic;        ///< the step alone
 };
 
+/// The drawn frames, with the first after each start set apart: that one also makes the renderer, so it is a
+/// launch rather than a step in view.
+struct Frames {
+    std::vector<DrawnFrame> inView;
+    std::vector<double> afterStarts;
+    bool isStarting = true;
+
+    void add(const DrawnFrame& frame) {
+        if (std::exchange(isStarting, false)) {
+            afterStarts.push_back(frame.milliseconds);
+        } else {
+            inView.push_back(frame);
+        }
+    }
+};
+
 struct CourseFigures {
     std::vector<double> steps;
-    std::vector<DrawnFrame> frames;
-    std::vector<double> startFrames; ///< the first after each start, which also makes the renderer
+    Frames frames;
     std::vector<double> memoryAfterLessons;
     double peakMemory = 0;
     double gameSeconds = 0;
@@ -97,34 +112,28 @@ DrawnFrame drawAfter(const Harness& game, std::chrono::nanoseconds logic) {
     return {game.live().objects, logicMs + Duration(Clock::now() - start).count(), logicMs};
 }
 
+/// The game as it ships, saving to the disk, with each step timed.
+HarnessOptions timed(const std::string& device, std::function<void(std::chrono::nanoseconds)> eachStep) {
+    return {.device = device, .durability = Durability::flushed, .timeEachStep = std::move(eachStep)};
+}
+
 /// Plays the whole course. Each step is timed; every `drawEvery`th is also drawn offscreen.
 CourseFigures playCourseTimed(const std::string& device, int drawEvery, bool draw) {
     CourseFigures figures;
     std::optional<GameHarness> game;
     std::int64_t count = 0;
-    bool isStarting = true;
-    game.emplace(HarnessOptions{
-        .device = device,
-        .durability = Durability::flushed,
-        .timeEachStep =
-            [&](std::chrono::nanoseconds logic) {
-                figures.steps.push_back(Duration(logic).count());
-                if (draw && ++count % drawEvery == 0) {
-                    const DrawnFrame frame = drawAfter(*game, logic);
-                    if (std::exchange(isStarting, false)) { // the first also makes the renderer
-                        figures.startFrames.push_back(frame.milliseconds);
-                    } else {
-                        figures.frames.push_back(frame);
-                    }
-                }
-            },
-    });
+    game.emplace(timed(device, [&](std::chrono::nanoseconds logic) {
+        figures.steps.push_back(Duration(logic).count());
+        if (draw && ++count % drawEvery == 0) {
+            figures.frames.add(drawAfter(*game, logic));
+        }
+    }));
     const auto start = Clock::now();
     const std::vector<Game> won = playCourse(*game, [&] {
         figures.memoryAfterLessons.push_back(residentMemory().first);
         figures.gameSeconds += game->now().count() / 1000;
         game->restart(); // so that game time is counted lesson by lesson
-        isStarting = true;
+        figures.frames.isStarting = true;
     });
     figures.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     figures.peakMemory = residentMemory().second;
@@ -135,29 +144,18 @@ CourseFigures playCourseTimed(const std::string& device, int drawEvery, bool dra
 /// Plays the first lessons of the course at the pace of a real screen: every step is drawn, and none comes
 /// before its time, so that pictures have the time to decode ahead that they have in the game.
 std::vector<DrawnFrame> playInRealTime(const std::string& device, int lessons) {
-    std::vector<DrawnFrame> frames;
+    Frames frames;
     std::optional<GameHarness> game;
     Clock::time_point start;
-    bool isStarting = true;
-    game.emplace(HarnessOptions{
-        .device = device,
-        .durability = Durability::flushed,
-        .timeEachStep =
-            [&](std::chrono::nanoseconds logic) {
-                const DrawnFrame frame = drawAfter(*game, logic);
-                if (!std::exchange(isStarting,
-                                   false)) { // the first also makes the renderer: it is the launch
-                    frames.push_back(frame);
-                }
-                std::this_thread::sleep_until(start +
-                                              std::chrono::duration_cast<Clock::duration>(game->now()));
-            },
-    });
+    game.emplace(timed(device, [&](std::chrono::nanoseconds logic) {
+        frames.add(drawAfter(*game, logic));
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(game->now()));
+    }));
     start = Clock::now();
     for (int lesson = 0; lesson < lessons; ++lesson) {
         Player(*game, startNextLesson(*game)).winLesson();
     }
-    return frames;
+    return frames.inView;
 }
 
 /// The median and 99th percentile of all frames and of the busiest tenth, and the longest.
@@ -218,10 +216,10 @@ void report(const std::string& device, int launches, int drawEvery, int realTime
 
     const CourseFigures drawn = playCourseTimed(device, drawEvery, true);
     std::cout << "step and drawing over the whole course at full speed, every " << drawEvery
-              << "th step drawn, " << describeFrames(drawn.frames) << "\n";
-    std::cout << "the first frame after each of the " << drawn.startFrames.size()
-              << " starts, with the making of the renderer: longest " << percentile(drawn.startFrames, 1)
-              << " ms\n";
+              << "th step drawn, " << describeFrames(drawn.frames.inView) << "\n";
+    std::cout << "the first frame after each of the " << drawn.frames.afterStarts.size()
+              << " starts, with the making of the renderer: longest "
+              << percentile(drawn.frames.afterStarts, 1) << " ms\n";
     if (realTimeLessons > 0) {
         std::cout << "step and drawing in the first " << realTimeLessons
                   << " lessons at the pace of a real screen, every step drawn, "
