@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view savedFile = "savedData.txt";
 constexpr std::string_view cloudKey = "savedData";
-constexpr std::string_view damagedCloudKey = "savedData.damaged";
+constexpr std::string_view damagedStem = "savedData.damaged";
 constexpr std::string_view defaultsFile = "parentsDefaults.txt";
 
 /// Calls `visit(key, game)` for the switches `shark1` to `penguin3`.
@@ -25,6 +25,13 @@ template <typename Visit> void forEachGameSwitch(Visit visit) {
 
 std::optional<bool> booleanOf(const Json& value) {
     return value.is_boolean() ? std::optional(value.get<bool>()) : std::nullopt;
+}
+
+/// A parents' switch that is there but is no boolean was not written by a parent: rather than count as off,
+/// which could silence the game, it is the default record's.
+std::optional<bool> parentsSwitchOf(const Json& json, const Json& defaults, const char* key) {
+    const Json& value = fieldOf(json, key);
+    return value.is_null() || value.is_boolean() ? booleanOf(value) : booleanOf(fieldOf(defaults, key));
 }
 
 double meterFillOf(const Json& value) {
@@ -45,18 +52,25 @@ GameSwitch gameSwitchOf(const Json& value) {
     return value.is_null() ? GameSwitch::absent : GameSwitch::unreadable;
 }
 
-SavedData recordOf(const Json& json) {
+/// The name of the n-th damaged record that is set aside, from 1.
+std::string damagedName(int n, std::string_view ending) {
+    return std::string(damagedStem) + (n > 1 ? std::to_string(n) : "") + std::string(ending);
+}
+
+SavedData recordOf(const Json& json, const Json& defaults) {
     SavedData record;
-    record.enableMusic = booleanOf(fieldOf(json, "enableMusic"));
-    record.enableSounds = booleanOf(fieldOf(json, "enableSounds"));
-    record.enablePromo = booleanOf(fieldOf(json, "enablePromo"));
+    record.enableMusic = parentsSwitchOf(json, defaults, "enableMusic");
+    record.enableSounds = parentsSwitchOf(json, defaults, "enableSounds");
+    record.enablePromo = parentsSwitchOf(json, defaults, "enablePromo");
     forEachGameSwitch(
         [&](const std::string& key, Game game) { record.switchOf(game) = gameSwitchOf(fieldOf(json, key)); });
 
     if (const Json& entries = fieldOf(json, "gameProgress"); entries.is_array()) {
         for (std::size_t i = 0; i < std::min(entries.size(), gameCount); ++i) {
             const Json& progress = fieldOf(entries[i], "progress");
-            record.gameProgress.at(i).progress = progress.is_number() ? progress.get<double>() : 0;
+            // Every reader of the stage, from the difficulty to the tile's bar, then sees the same one.
+            record.gameProgress.at(i).progress = static_cast<int>(
+                progress.is_number() ? nearestStage(progress.get<double>()) : ProgressStage::stage0);
         }
     }
     if (const Json& fills = fieldOf(json, "gameMeterProgress"); fills.is_array()) {
@@ -135,9 +149,10 @@ SaveData::~SaveData() = default;
 
 void SaveData::load() {
     std::optional<Json> saved = readSaved();
-    *stored = saved ? std::move(*saved) : readDefaults();
+    const Json defaults = readDefaults();
+    *stored = saved ? std::move(*saved) : Json(defaults);
     loadedProgress = fieldOf(*stored, "gameProgress").is_array();
-    savedData = recordOf(*stored);
+    savedData = recordOf(*stored, defaults);
 }
 
 void SaveData::save() {
@@ -156,8 +171,8 @@ std::optional<Json> SaveData::readSaved() {
     }
     if (useSaveFiles && storage.exists(Folder::documents, savedFile)) {
         setDamagedFileAside();
-    } else if (text) {
-        storage.setCloudValue(damagedCloudKey, *text);
+    } else if (!useSaveFiles && text) {
+        setDamagedCloudValueAside(*text);
     }
     return std::nullopt;
 }
@@ -168,13 +183,28 @@ Json SaveData::readDefaults() const {
 }
 
 void SaveData::setDamagedFileAside() {
-    // An earlier damaged record may be the one that holds the child's toys, so none is overwritten.
-    std::string name = "savedData.damaged.txt";
+    std::string name = damagedName(1, ".txt");
     for (int n = 2; storage.exists(Folder::documents, name); ++n) {
-        name = "savedData.damaged" + std::to_string(n) + ".txt";
+        name = damagedName(n, ".txt");
     }
     if (storage.rename(savedFile, name)) {
         console.print("The saved record is damaged; it is kept as " + name + ".");
+    }
+}
+
+void SaveData::setDamagedCloudValueAside(const std::string& text) {
+    for (int n = 1;; ++n) {
+        const std::string key = damagedName(n, "");
+        const std::optional<std::string> kept = storage.cloudValue(key);
+        if (kept == text) {
+            return; // a start that ended before its first save has kept it already
+        }
+        if (!kept) {
+            if (storage.setCloudValue(key, text)) {
+                console.print("The saved record is damaged; it is kept as " + key + ".");
+            }
+            return;
+        }
     }
 }
 

@@ -20,8 +20,9 @@ public:
     SaveData& operator=(const SaveData&) = delete;
 
     /// Always leaves a record to play with. With nothing saved it is the default record; so it is when the
-    /// saved text is damaged, which is then set aside under another name. A known field of the wrong type is
-    /// taken as absent, one out of range as the nearest valid value.
+    /// saved text is damaged, which is then set aside under a name of its own. A known field of the wrong
+    /// type is taken as absent, but a parents' switch as the default record's; a number out of range, or a
+    /// progress stage that is none, as the nearest valid value.
     void load();
 
     /// Fields that the game does not know are written back as they were read. When the record cannot be
@@ -36,7 +37,9 @@ public:
 private:
     std::optional<nlohmann::json> readSaved();
     nlohmann::json readDefaults() const;
+    /// Each under a name of its own: an earlier damaged record may be the one that holds the child's toys.
     void setDamagedFileAside();
+    void setDamagedCloudValueAside(const std::string& text);
 
     Storage& storage;
     bool useSaveFiles;

@@ -1,22 +1,28 @@
 #include "core/savedData.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pemberlin {
 
-ProgressStage GameProgressEntry::stage() const {
-    for (const ProgressStage known :
-         {ProgressStage::stage0, ProgressStage::stage33, ProgressStage::stage66}) {
-        if (progress == static_cast<int>(known)) {
-            return known;
-        }
-    }
-    return ProgressStage::stage100;
+ProgressStage nearestStage(double progress) {
+    constexpr std::array stages{ProgressStage::stage0, ProgressStage::stage33, ProgressStage::stage66,
+                                ProgressStage::stage100};
+    const auto distance = [progress](ProgressStage stage) {
+        return std::abs(progress - static_cast<int>(stage));
+    };
+    // The first of two as near wins, so that a tie never gives the child a stage that was not earned.
+    return *std::ranges::min_element(stages, std::less{}, distance);
 }
 
 ProgressStage GameProgressEntry::stageAfterPrize() const {
-    if (progress == 0) {
-        return ProgressStage::stage33;
+    switch (stage()) {
+    case ProgressStage::stage0: return ProgressStage::stage33;
+    case ProgressStage::stage33: return ProgressStage::stage66;
+    case ProgressStage::stage66:
+    case ProgressStage::stage100: break;
     }
-    return progress == 33 ? ProgressStage::stage66 : ProgressStage::stage100;
+    return ProgressStage::stage100;
 }
 
 bool SavedData::isSwitchedOn(Game game) const {

@@ -10,14 +10,16 @@
 
 namespace pemberlin {
 
+/// The stage nearest to a number, the lower one of two as near: 50 is 66, 49.5 is 33, -5 is 0.
+ProgressStage nearestStage(double progress);
+
 struct GameProgressEntry {
-    /// As stored: 0, 33, 66 or 100, unless someone else wrote the record.
+    /// 0, 33, 66 or 100: a record that holds another number is read as its nearest stage.
     double progress = 0;
 
-    /// Any other value counts as the last stage.
-    ProgressStage stage() const;
+    ProgressStage stage() const { return nearestStage(progress); }
 
-    /// One step up, as a prize raises it: 0 to 33, 33 to 66, and any other value to 100.
+    /// One step up, as a prize raises it: 0 to 33, 33 to 66, and 66 or 100 to 100.
     ProgressStage stageAfterPrize() const;
 };
 
