@@ -29,11 +29,13 @@ struct Placement {
     double factorOfTen = 1;
 };
 
+// Four stand in two rows, with room enough between them that two numerals side by side never read as one
+// number, as 5 and 10 would; the lower row keeps below the guide's raised fin.
 // clang-format off
 inline constexpr ByCount<Placement> gameImagePositions{
     {{{-56, -65}, 5}, {{10, 83}, -5}},
     {{{-65, -77}, -5, -20}, {{-12, 82}, 5}, {{75, -59}, 5}},
-    {{{-77, -58}, -5, 5, 1.2}, {{62, -75}, 5, 0, 1.2}, {{-50, 82}, 0}, {{62, 54}, 0}},
+    {{{-76, -74}, -5, -5}, {{97, -68}, 5, -13}, {{-54, 105}, 0}, {{97, 102}, 0}},
 };
 // clang-format on
 

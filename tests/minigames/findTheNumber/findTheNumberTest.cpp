@@ -189,6 +189,42 @@ TEST(FindTheNumber, GoesOnAndAsksAgainAfterAWrongChoiceForOne) {
     EXPECT_EQ(game.heard().back(), "bubblesSmall");
 }
 
+/// The room between two upright boxes, across or down, whichever is larger; below 0 they overlap.
+double gapBetween(const Box& a, const Box& b) {
+    return std::max({b.left - a.right, a.left - b.right, b.top - a.bottom, a.top - b.bottom});
+}
+
+TEST(FindTheNumber, FourNumeralsStandWellApartOnEveryScreen) {
+    for (const char* device : layoutDevices) {
+        SCOPED_TRACE(device);
+        GameHarness game({.device = device, .savedData = onStep(21, {.hasAllToys = true})});
+        begin(game);
+        Player player(game, Game::findTheNumber);
+        int fours = 0;
+        int foursWithTen = 0;
+        while (fours < 10 || foursWithTen < 3) {
+            ASSERT_LT(game.now(), 1000s);
+            ASSERT_TRUE(game.waitUntil([&] { return numeralsShown(game).size() >= 3; }));
+            game.wait(800ms); // all have popped in
+            std::vector<Shown> numerals;
+            std::ranges::copy_if(game.scene(), std::back_inserter(numerals), [](const Shown& shown) {
+                return numberAfter("shark", shown.image) && shown.alpha > 0.99;
+            });
+            if (numerals.size() == 4) {
+                ++fours;
+                foursWithTen += std::ranges::count(numerals, "Images/shark10.png", &Shown::image) > 0 ? 1 : 0;
+                for (std::size_t a = 0; a < numerals.size(); ++a) {
+                    for (std::size_t b = a + 1; b < numerals.size(); ++b) {
+                        EXPECT_GT(gapBetween(numerals[a].bounds, numerals[b].bounds), 20)
+                            << numerals[a].image << " and " << numerals[b].image;
+                    }
+                }
+            }
+            player.winTurn();
+        }
+    }
+}
+
 TEST(FindTheNumber, KeepsNeitherStepNorStarWhenLeftDuringTheReward) {
     GameHarness game({.savedData = onStep(7)});
     begin(game);

@@ -122,10 +122,10 @@ TEST(FindTheNumberDraws, MakeRoomForATenAmongFour) {
     const auto first = [&random](std::array<int, 4> numbers) {
         return placeChoices(random, numbers).front();
     };
-    EXPECT_EQ(first({7, 6, 8, 9}).at.x, halfW + 90 - 50);
-    EXPECT_EQ(first({7, 10, 8, 9}).at.x, halfW + 90 - 77);
-    EXPECT_EQ(first({10, 7, 8, 9}).at.x, halfW + 90 - 72);
-    EXPECT_DOUBLE_EQ(first({10, 7, 8, 9}).scale, 0.63 * 0.75 * 1.2);
+    EXPECT_EQ(first({7, 6, 8, 9}).at.x, halfW + 90 - 54);
+    EXPECT_EQ(first({7, 10, 8, 9}).at.x, halfW + 90 - 76);
+    EXPECT_EQ(first({10, 7, 8, 9}).at.x, halfW + 90 - 81);
+    EXPECT_DOUBLE_EQ(first({10, 7, 8, 9}).scale, 0.63 * 0.75);
 }
 
 } // namespace
