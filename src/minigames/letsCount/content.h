@@ -8,7 +8,7 @@ namespace pemberlin::letsCount {
 
 // clang-format off
 inline constexpr auto game1ImageOptions = std::to_array<ImageOption>({
-    {"cherry", {132, 164}, 1, {0.46, 0.62}, 0.9, "mmmm", "gulpShort",
+    {"cherry", {132, 164}, 1, {0.41, 0.68}, 0.9, "mmmm", "gulpShort",
      {Animation::disappear, Trail::juice, 110ms}},
     {"watermelon", {176, 152}, 1, {0.5, 0.49}, 0.9, "foodCrunch", "chomp",
      {Animation::disappear, Trail::juice, 110ms}},

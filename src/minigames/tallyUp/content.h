@@ -24,7 +24,7 @@ inline constexpr auto game7ImageOptions = std::to_array<ImageOption>({
      {Animation::walkright, Trail::dust, 700ms, {-65, 55}}},
     {"car", {-176, 128}, 1, {0.41, 0.52}, 1, "raceCar", "",
      {Animation::flyleft, Trail::dust, 1400ms, {-1, 1}}},
-    {"cherry", {132, 164}, 1, {0.46, 0.62}, 1, "mmmm", "gulpShort",
+    {"cherry", {132, 164}, 1, {0.41, 0.68}, 1, "mmmm", "gulpShort",
      {Animation::disappear, Trail::juice, 110ms}},
     {"watermelon", {176, 152}, 1, {0.5, 0.49}, 1, "foodCrunch", "chomp",
      {Animation::disappear, Trail::juice, 110ms}},
