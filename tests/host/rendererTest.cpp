@@ -2,6 +2,8 @@
 #include "host/graphics/screenFit.h"
 #include "support/testing.h"
 
+#include <numbers>
+
 namespace pemberlin {
 namespace {
 
@@ -89,6 +91,60 @@ TEST_F(Drawing, AMaskShowsItsBoxOrWhereItsPictureIsOpaque) {
     EXPECT_TRUE(looks({127, 100}, black));
     EXPECT_TRUE(looks({133, 100}, white));
     EXPECT_TRUE(looks({151, 100}, black));
+}
+
+/// However a box is drawn, a pixel that its turned edge crosses shows it as far as the pixel lies inside.
+TEST_F(Drawing, ATurnedBoxHasSmoothEdges) {
+    constexpr Size box{60, 40};
+    const Picture& allWhite = painted([](int, int) { return white; });
+    const std::vector<std::pair<std::string_view, std::function<Node()>>> drawings{
+        {"a rectangle",
+         [&] {
+             return stage.newRect(box, {100, 100});
+         }},
+        {"a picture that is opaque to its border",
+         [&] {
+             return stage.newImage(stage.root(), allWhite, box, {100, 100});
+         }},
+        {"a mask",
+         [&] {
+             const Node group = stage.newGroup();
+             group->moveTo({100, 100});
+             stage.newRect(group, {200, 200});
+             group->mask = Mask{box};
+             return group;
+         }},
+    };
+    for (const auto& [drawing, make] : drawings) {
+        for (const double turn : {7.0, 30.0}) {
+            SCOPED_TRACE(std::string(drawing) + " turned by " + std::to_string(turn));
+            const OwnedNode shown(make());
+            shown->rotation = turn;
+            const Bitmap frame = snapshot();
+            const double radians = turn * std::numbers::pi / 180;
+            double worst = 0;
+            int edgePixels = 0;
+            for (int y = 120; y < 280; ++y) {
+                for (int x = 120; x < 280; ++x) {
+                    // In units, from the box's centre along its own sides.
+                    const double dx = (x + 0.5) / 2 - 100;
+                    const double dy = (y + 0.5) / 2 - 100;
+                    const double along = dx * std::cos(radians) + dy * std::sin(radians);
+                    const double down = dy * std::cos(radians) - dx * std::sin(radians);
+                    const double inX = box.width / 2 - std::abs(along);
+                    const double inY = box.height / 2 - std::abs(down);
+                    if (std::min(inX, inY) > 1 || std::max(inX, inY) < 1) {
+                        continue; // well inside, or outside, or at a corner
+                    }
+                    const double expected = std::clamp(2 * std::min(inX, inY) + 0.5, 0.0, 1.0);
+                    worst = std::max(worst, std::abs(frame.row(y)[x].g / 255.0 - expected));
+                    edgePixels += expected > 0 && expected < 1 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(edgePixels, 300);
+            EXPECT_LT(worst, 0.2);
+        }
+    }
 }
 
 TEST_F(Drawing, OnlyAnOpaqueCoverHidesWhatIsBehindIt) {

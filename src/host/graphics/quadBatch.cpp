@@ -10,42 +10,62 @@
 namespace pemberlin {
 namespace {
 
+/// Pixels across an upright box, as the shaders are told them: so many that no edge fades.
+constexpr double sharp = 1e6;
+
 constexpr const char* vertexShader = R"(
 layout(location = 0) in vec4 placeAndTexel;
 layout(location = 1) in vec4 vertexColour;
 layout(location = 2) in vec4 vertexInMask;
 layout(location = 3) in float vertexBrightness;
+layout(location = 4) in vec4 vertexInQuad;
+layout(location = 5) in vec2 vertexMaskPixels;
 uniform vec4 visible;
 out vec2 texel;
 out vec4 inMask;
+out vec4 inQuad;
 flat out vec4 colour;
 flat out float brightness;
+flat out vec2 maskPixels;
 
 void main() {
     vec2 onScreen = (placeAndTexel.xy - visible.xy) / visible.zw;
     gl_Position = vec4(2.0 * onScreen.x - 1.0, 1.0 - 2.0 * onScreen.y, 0.0, 1.0);
     texel = placeAndTexel.zw;
     inMask = vertexInMask;
+    inQuad = vertexInQuad;
     colour = vertexColour;
     brightness = vertexBrightness;
+    maskPixels = vertexMaskPixels;
 })";
 
 // The bias leans towards the finer mipmap, without which shrunken outlines look blurred.
+//
+// A turned box would show its edges as stairs, whatever its picture holds: OpenGL takes a pixel wholly or not
+// at all. So each edge of the box, and of its mask's box, fades out over the pixel that it crosses, by how
+// far the pixel's centre lies inside it. Upright boxes are given distances so large that nothing fades.
 constexpr const char* fragmentShader = R"(
 precision highp float;
 uniform sampler2D picture;
 uniform sampler2D mask;
 in vec2 texel;
 in vec4 inMask;
+in vec4 inQuad;
 flat in vec4 colour;
 flat in float brightness;
+flat in vec2 maskPixels;
 out vec4 result;
+
+vec2 covered(vec2 inBox, vec2 pixels) {
+    return clamp(min(inBox, 1.0 - inBox) * pixels + 0.5, 0.0, 1.0);
+}
 
 void main() {
     vec4 pixel = texture(picture, texel, -0.5);
-    result = vec4(min(pixel.rgb + brightness * pixel.a, pixel.a), pixel.a) * colour;
+    vec2 edges = covered(inQuad.xy, inQuad.zw);
+    result = vec4(min(pixel.rgb + brightness * pixel.a, pixel.a), pixel.a) * colour * (edges.x * edges.y);
 #ifdef MASKED
-    vec2 inside = step(0.0, inMask.xy) * step(inMask.xy, vec2(1.0));
+    vec2 inside = covered(inMask.xy, maskPixels);
     result *= inside.x * inside.y * texture(mask, inMask.zw).a;
 #endif
 })";
@@ -96,6 +116,21 @@ double texelsPerPixel(const Quad& quad, const Transform& unitToStage, double pix
     return std::max(std::hypot(across * m.d, down * m.b), std::hypot(across * m.c, down * m.a));
 }
 
+bool isUpright(const Transform& transform) {
+    return transform.b == 0 && transform.c == 0;
+}
+
+/// How many pixels of the target lie across a box that `unitToStage` makes of the unit square, from its
+/// sides along the first axis to each other and from those along the second: the pixels that a step of 1 in
+/// each of the unit square's coordinates crosses.
+Size pixelsAcross(const Transform& unitToStage, double pixelsPerUnit) {
+    const Transform& m = unitToStage;
+    const double area = std::abs(m.a * m.d - m.b * m.c) * pixelsPerUnit * pixelsPerUnit;
+    const double first = std::hypot(m.a, m.b) * pixelsPerUnit;
+    const double second = std::hypot(m.c, m.d) * pixelsPerUnit;
+    return {second > 0 ? area / second : 0, first > 0 ? area / first : 0};
+}
+
 void describeAttribute(GLuint location, GLint floatCount, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     // OpenGL takes the offset into the bound buffer in the place of a pointer.
@@ -118,6 +153,8 @@ QuadBatch::QuadBatch() : programs{makeProgram(""), makeProgram("#define MASKED\n
     describeAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, colour));
     describeAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, inMask));
     describeAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, brightness));
+    describeAttribute(4, 4, sizeof(Vertex), offsetof(Vertex, inQuad));
+    describeAttribute(5, 2, sizeof(Vertex), offsetof(Vertex, maskPixels));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 
@@ -145,12 +182,26 @@ void QuadBatch::add(const Quad& quad, const Paint& paint, const std::optional<Qu
     const auto level = [&](double tint) { return std::clamp(tint, 0.0, 1.0) * paint.alpha; };
     const auto colour = floats(level(paint.tint.r), level(paint.tint.g), level(paint.tint.b), paint.alpha);
 
+    // A turned box grows by a pixel all round, for its edges to fade out over.
+    const bool isTurned = !isUpright(toStage);
+    const Size across = isTurned ? pixelsAcross(toStage, pixelsPerUnit) : Size{sharp, sharp};
+    const Point grown{across.width > 0 ? 1 / across.width : 0, across.height > 0 ? 1 / across.height : 0};
+    const Size maskAcross = mask && !isUpright(mask->toStage)
+                                ? pixelsAcross(mask->toStage * spanning(mask->inked()), pixelsPerUnit)
+                                : Size{sharp, sharp};
+
     constexpr auto corners = std::to_array<Point>({{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}});
-    for (const Point corner : corners) {
+    for (const Point unit : corners) {
+        const Point corner{std::lerp(-grown.x, 1 + grown.x, unit.x),
+                           std::lerp(-grown.y, 1 + grown.y, unit.y)};
+        const Point inQuad = isTurned ? corner : Point{0.5, 0.5};
         const Point place = toStage.apply(corner);
         const Point inMask = toMask.apply(place);
-        vertices.push_back({floats(place.x, place.y, corner.x * used.width, corner.y * used.height), colour,
+        vertices.push_back({floats(place.x, place.y, corner.x * used.width, corner.y * used.height),
+                            colour,
                             floats(inMask.x, inMask.y, inMask.x * maskUsed.width, inMask.y * maskUsed.height),
+                            floats(inQuad.x, inQuad.y, across.width, across.height),
+                            {static_cast<float>(maskAcross.width), static_cast<float>(maskAcross.height)},
                             static_cast<float>(paint.brightness)});
     }
 
@@ -160,7 +211,7 @@ void QuadBatch::add(const Quad& quad, const Paint& paint, const std::optional<Qu
     const Run run{
         .texture = quad.texture->name,
         .mask = mask ? mask->texture->name : 0,
-        .isOpaque = quad.texture->shape.isOpaque && paint.alpha >= 1 && !mask,
+        .isOpaque = quad.texture->shape.isOpaque && paint.alpha >= 1 && !mask && !isTurned,
         .isLevelOne =
             quad.texture->isMipmapped && texelsPerPixel(quad, toStage, pixelsPerUnit) <= levelOneAtMost,
         .vertexCount = 0,

@@ -45,6 +45,8 @@ private:
         std::array<float, 4> placeAndTexel;
         std::array<float, 4> colour;
         std::array<float, 4> inMask; ///< in fractions of the mask's inked box, then of its texture
+        std::array<float, 4> inQuad; ///< in fractions of the quad's box, then the pixels across it
+        std::array<float, 2> maskPixels;
         float brightness;
     };
 
