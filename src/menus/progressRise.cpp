@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "menus/characterCard.h"
 
+#include <cstdlib>
+
 namespace pemberlin {
 namespace {
 
@@ -16,6 +18,18 @@ struct SparkPath {
 
 constexpr SparkPath onLoneTile{{-65, -20, 20}, 1.3};
 constexpr SparkPath onSharedCard{{-40, -12, 12}, 0.8};
+
+/// The white fill turns the house's green as it rises, its shade a darker green.
+constexpr std::array<int, 3> risenFill{0x6f, 0xce, 0x4e};
+
+/// A step of the tint, which takes the target once it is nearer than a step.
+int towards(int level, int target) {
+    constexpr int step = 7;
+    if (std::abs(target - level) < step + 1) {
+        return target;
+    }
+    return level + (target > level ? step : -step);
+}
 
 } // namespace
 
@@ -51,8 +65,10 @@ void ProgressRise::progressBarUpdate() {
                               .tint = meterFill->tint});
         nextMeterParticle = 4;
     }
-    redAndBlue = redAndBlue < 8 ? 0 : redAndBlue - 7;
-    meterFill->tint = Colour::from255(redAndBlue, 255, redAndBlue);
+    for (std::size_t i = 0; i < tint.size(); ++i) {
+        tint.at(i) = towards(tint.at(i), risenFill.at(i));
+    }
+    meterFill->tint = Colour::from255(tint[0], tint[1], tint[2]);
 }
 
 } // namespace pemberlin

@@ -3,6 +3,8 @@
 
 #include "engine/scope.h"
 
+#include <array>
+
 namespace pemberlin {
 
 class CharacterCard;
@@ -30,8 +32,8 @@ private:
     Node meterFill;
     double xMeterParticle = 0;
     double sparkSpeed = 0;
-    int nextMeterParticle = 0; ///< frames until the next burst
-    int redAndBlue = 255;      ///< of the fill's tint, on its way from white to green
+    int nextMeterParticle = 0;              ///< frames until the next burst
+    std::array<int, 3> tint{255, 255, 255}; ///< of the fill, on its way from white to green
     Scope scope;
 };
 

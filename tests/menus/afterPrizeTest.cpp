@@ -56,7 +56,8 @@ TEST(AfterPrize, TheBarRisesAndTheToyPopsIntoTheBox) {
 
         game.wait(700ms);
         EXPECT_NEAR(barFill(game), rise.newStage / 100.0, 0.011);
-        EXPECT_LT(game.find("penguinMeterFill.png").tint.r, 0.05);
+        EXPECT_EQ(game.find("penguinMeterFill.png").tint,
+                  Colour::from255(0x6f, 0xce, 0x4e)); // the house's green
         EXPECT_TRUE(timeline.reaches(1550ms, [&] { return shownGuide(game).empty(); }));
         EXPECT_TRUE(timeline.reaches(2300ms, [&] { return game.shows("slideCat.png"); }));
         EXPECT_TRUE(timeline.hears(3300ms, "corner"));
