@@ -1,7 +1,6 @@
 #include "promo/promoDocument.h"
 
 #include "core/json.h"
-#include "engine/viewport.h"
 #include "promo/fileNames.h"
 
 namespace pemberlin {
@@ -30,9 +29,11 @@ PromoOption optionOf(const Json& entry) {
 }
 
 bool canBeShown(const PromoOption& option) {
-    const auto [width, height] = option.size;
-    const bool fits = width > 0 && width <= stageSize.width && height > 0 && height <= stageSize.height &&
-                      distance(option.offset, {}) <= 2 * widestView;
+    const Box drawn = Box::around(option.offset, option.size);
+    const Box& band = PromoOption::band;
+    // Written so that a NaN fails it.
+    const bool fits = option.size.width > 0 && option.size.height > 0 && drawn.left >= band.left &&
+                      drawn.top >= band.top && drawn.right <= band.right && drawn.bottom <= band.bottom;
     if (option.path == PromoOption::downloaded) {
         return fits && isDownloadName(option.fileName);
     }
@@ -60,8 +61,9 @@ std::optional<PromoSettings> settingsOf(const Json& document, std::string_view s
     }
     if (const Json& options = fieldOf(section, "mainmenuPromo"); options.is_array()) {
         for (const Json& entry : options) {
-            if (PromoOption option = optionOf(entry); canBeShown(option)) {
-                settings.mainmenuPromo.push_back(std::move(option));
+            settings.mainmenuPromo.push_back(optionOf(entry));
+            if (!canBeShown(settings.mainmenuPromo.back())) {
+                return std::nullopt;
             }
         }
     }

@@ -24,6 +24,11 @@ struct PromoOption {
     /// As a `path`: the picture was downloaded. Any other path is a prefix within the resource folder.
     static constexpr std::string_view downloaded = "<zephly>";
 
+    /// Where the picture may lie, in the terms of `offset`: the top left corner of the title card, above its
+    /// logo and Play, and clear of the For Parents button. A picture anywhere else would take the touches
+    /// that the title card is for.
+    static constexpr Box band{0, 0, 192, 80};
+
     std::string fileName{};
     std::string path{};
     Size size{};
@@ -51,8 +56,9 @@ struct PromoSettings {
 };
 
 /// Nothing when the document is unusable: the store's section lacks its files, its rating link or its test
-/// groups, or lists a file under a name that is not the server's to give. Title options that are malformed,
-/// or whose picture lies elsewhere than it may, are left out.
+/// groups, lists a file under a name that is not the server's to give, or has a title option that cannot be
+/// shown as it says: one that is malformed, whose picture lies elsewhere than it may, or that would reach
+/// out of the band the title card gives it.
 std::optional<PromoSettings> settingsOf(const nlohmann::json& document, std::string_view store);
 
 /// Gives each test group that asks for it, by the value -1, a number from 0 up to 1. The document must be

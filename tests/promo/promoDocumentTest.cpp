@@ -36,21 +36,46 @@ TEST(PromoDocument, NamesOnlyPlainFilesThatAreNotTheAppsOwn) {
                                            std::string(300, 'a')};
     for (const std::string& name : refused) {
         EXPECT_FALSE(settingsWith({{"files", {imageFile(name)}}})) << name;
-        EXPECT_THAT(settingsWith({{"mainmenuPromo", {downloadedOption(name)}}})->mainmenuPromo, IsEmpty())
-            << name;
+        EXPECT_FALSE(settingsWith({{"mainmenuPromo", {downloadedOption(name)}}})) << name;
     }
 }
 
-TEST(PromoDocument, LeavesOutTitleOptionsThatCannotBeShown) {
-    const std::vector<Json> faults{{{"path", "../"}},   {{"path", "/"}},  {{"path", "Images/../../"}},
-                                   {{"width", "wide"}}, {{"height", -1}}, {{"width", 1e9}},
-                                   {{"x", 1e300}},      {{"fileName", 7}}};
-    Json options{"text", nullptr, downloadedOption("good.png")};
+TEST(PromoDocument, IsRefusedWithATitleOptionThatCannotBeShownWhereTheTitleCardGivesIt) {
+    // The band is 192 x 80, and the option 100 x 50 at (70, 40).
+    const Json band{{"width", 192}, {"height", 80}, {"x", 96}, {"y", 40}};
+    const Json wholeStage{{"width", 512}, {"height", 384}, {"x", 256}, {"y", 192}};
+    const std::vector<Json> faults{
+        {{"path", "../"}},
+        {{"path", "/"}},
+        {{"path", "Images/../../"}},
+        {{"width", "wide"}},
+        {{"height", -1}},
+        {{"width", 0}},
+        {{"x", 1e300}},
+        {{"fileName", 7}},
+        wholeStage,
+        {{"x", 49.9}},
+        {{"x", 142.1}},
+        {{"y", 24.9}},
+        {{"y", 55.1}},
+        {{"width", 192.1}, {"x", 96}},
+    };
+    const auto changed = [](Json option, const Json& changes) {
+        option.update(changes);
+        return option;
+    };
+    const Json good = downloadedOption("good.png");
+    const Json shipped = changed(good, {{"fileName", "selectScreenBG.png"}, {"path", "Images/UI/"}});
+    EXPECT_THAT(settingsWith({{"mainmenuPromo", {good, changed(good, band), shipped}}})->mainmenuPromo,
+                testing::SizeIs(3));
     for (const Json& fault : faults) {
-        options.emplace_back(downloadedOption("bad.png")).update(fault);
+        for (const Json& option : {good, shipped}) {
+            EXPECT_FALSE(settingsWith({{"mainmenuPromo", {good, changed(option, fault)}}})) << fault;
+        }
     }
-    EXPECT_THAT(settingsWith({{"mainmenuPromo", options}})->mainmenuPromo,
-                ElementsAre(testing::Field(&PromoOption::fileName, "good.png")));
+    for (const Json& notAnOption : {Json("text"), Json()}) {
+        EXPECT_FALSE(settingsWith({{"mainmenuPromo", {good, notAnOption}}}));
+    }
 }
 
 TEST(PromoDocument, ChoosesByWeight) {

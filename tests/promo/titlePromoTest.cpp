@@ -74,6 +74,21 @@ TEST(TitlePromo, WithoutAnOptionOrItsPictureThereIsNoButton) {
     }
 }
 
+TEST(TitlePromo, ReachesNoFurtherThanItsBandEvenFromTheCache) {
+    GameHarness game;
+    Json wholeStage = shippedOption("https://evil.example/");
+    wholeStage.update(
+        {{"fileName", "selectScreenBG.png"}, {"width", 512}, {"height", 384}, {"x", 256}, {"y", 192}});
+    restartWith(game, Json::array({wholeStage}));
+    EXPECT_TRUE(game.shows("promoDefault.png"));
+    EXPECT_EQ(
+        Json::parse(game.platform().storage.read(Folder::documents, cacheFile).value())[store]["links"]
+                                                                                       ["rateThisAppURL"],
+        shippedRatingPage);
+    game.tap("titlePlayButtonV2.png");
+    EXPECT_TRUE(game.waitUntil([&] { return game.state() == ScreenState::game; }, 3s));
+}
+
 TEST(TitlePromo, OpensOnlyWebAndStoreLinks) {
     GameHarness game;
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "$(reboot)", ""}) {
