@@ -114,7 +114,9 @@ struct HttpResponse {
     std::string body{};
 };
 
-/// HTTPS requests that never block. The server's certificate is verified and redirects stay on HTTPS.
+/// HTTPS requests that never block. The server's certificate is verified. A redirect is followed only within
+/// the URL's own origin (https, the same host and port), and no further than a few times; one that leads
+/// anywhere else is an error, and the other place is not asked.
 class Network : public Service {
 public:
     /// `answered` is called exactly once, from a later `poll`.

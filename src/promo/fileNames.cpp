@@ -10,9 +10,9 @@ namespace {
 /// Room is left for an image suffix, and for what the storage adds to a name while it writes.
 constexpr std::size_t longestName = 200;
 
-/// The saved record with its damaged copies, and the kit's cache. The storage's own files are hidden ones,
-/// which no plain name can mean.
-constexpr auto ownPrefixes = std::to_array<std::string_view>({"savedData", "zephlySettings"});
+/// The saved record with its damaged copies, the kit's cache and its list of the files it keeps. The
+/// storage's own files are hidden ones, which no plain name can mean.
+constexpr auto ownPrefixes = std::to_array<std::string_view>({"savedData", "zephlySettings", "zephlyFiles"});
 
 bool isPlainCharacter(unsigned char character) {
     constexpr std::string_view special = R"(/\:*?"<>|)";

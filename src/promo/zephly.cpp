@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "engine/engine.h"
 #include "engine/links.h"
+#include "promo/wholePicture.h"
 
 namespace pemberlin {
 namespace {
@@ -91,24 +92,34 @@ void Zephly::synchFiles() {
         const PromoFile& file = files[fileCursor++];
         if (file.isFor(engine.stage.viewport().imageSuffix()) &&
             !platform.storage.exists(Folder::documents, file.fileName)) {
-            download(file.fileName);
+            download(file);
             return;
         }
     }
     completeFileSynch(true);
 }
 
-void Zephly::download(const std::string& fileName) {
+void Zephly::download(const PromoFile& file) {
+    KeptFiles& kept = keptFiles ? *keptFiles : keptFiles.emplace(platform.storage);
+    const std::size_t room = std::min(largestFile, kept.room());
+    if (room == 0) {
+        completeFileSynch(false); // what the server asks for is more than any promotion needs
+        return;
+    }
     // A file that is present counts as good for ever, so it gets its name only once it has arrived whole.
-    // One that arrives after the time-out is still kept, for the next start.
-    const auto answered = [this, fileName](const HttpResponse& response) {
-        if (response.isError || response.status != 200) {
-            completeFileSynch(false);
-        } else if (platform.storage.write(fileName, response.body)) {
+    // One that arrives after the time-out is still kept, for the next start. Whatever is not kept ends the
+    // synchronisation at once: waiting would only hold up the game.
+    const auto answered = [this, &kept, file](const HttpResponse& response) {
+        const bool isKept = !response.isError && response.status == 200 &&
+                            (file.type != "image" || isWholePicture(response.body)) &&
+                            kept.keep(file.fileName, response.body);
+        if (isKept) {
             scope.after(1ms, [this] { synchFiles(); });
+        } else {
+            completeFileSynch(false);
         }
     };
-    platform.network.get(version.promoHost + "/zy/files/" + percentEncoded(fileName), largestFile,
+    platform.network.get(version.promoHost + "/zy/files/" + percentEncoded(file.fileName), room,
                          scope.guard(answered));
 }
 

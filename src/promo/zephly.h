@@ -1,9 +1,12 @@
 // The promotion kit. At start-up it fetches the promotion document and its files from the server, and falls
-// back on the copy of an earlier start, or else on the one that ships with the game.
+// back on the copy of an earlier start, or else on the one that ships with the game. Whatever the server
+// sends, it keeps no more than a bounded number of files and bytes, and it never holds up the game for a file
+// that it cannot keep.
 #pragma once
 
 #include "core/version.h"
 #include "engine/scope.h"
+#include "promo/keptFiles.h"
 #include "promo/promoDocument.h"
 
 #include <memory>
@@ -38,7 +41,7 @@ private:
 
     void requestSettings(std::string_view key);
     void synchFiles();
-    void download(const std::string& fileName);
+    void download(const PromoFile& file);
     void completeFileSynch(bool ok);
     void fallBack();
 
@@ -60,6 +63,7 @@ private:
     Timer timeOut;
     std::unique_ptr<Document> working; ///< the server's document, while its files are fetched
     std::size_t fileCursor = 0;
+    std::optional<KeptFiles> keptFiles; ///< from the first download on
     std::optional<PromoSettings> accepted;
     Scope scope;
 };

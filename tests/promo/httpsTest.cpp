@@ -2,9 +2,11 @@
 #include "documents.h"
 #include "host/network/curlNetwork.h"
 #include "player/grownUp.h"
+#include "promo/keptFiles.h"
 #include "promoServer.h"
 #include "support/testing.h"
 
+#include <fstream>
 #include <thread>
 
 namespace pemberlin {
@@ -15,6 +17,19 @@ using testing::UnorderedElementsAre;
 constexpr const char* settingsPath = "/zy/settings/pemberlin-free.js";
 constexpr const char* springPath = "/zy/files/spring@2x.png";
 constexpr const char* summerPath = "/zy/files/summer@2x.png";
+constexpr const char* keptList = "zephlyFiles.txt";
+
+/// The PNG made exactly `size` bytes long by a chunk of nothing before its end, such as a PNG may carry.
+std::string paddedTo(std::string png, std::size_t size) {
+    const std::size_t data = size - png.size() - 12;
+    std::string chunk;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        chunk.push_back(static_cast<char>(data >> shift & 0xffU));
+    }
+    chunk += "zzZz" + std::string(data + 4, '\0');
+    png.insert(png.size() - 12, chunk);
+    return png;
+}
 
 /// A document whose one title option is the picture `season`.png, to be downloaded.
 std::string documentFor(const std::string& season) {
@@ -26,7 +41,9 @@ std::string documentFor(const std::string& season) {
 
 class OverHttps : public testing::Test {
 protected:
-    explicit OverHttps(std::string_view certifiedName = "IP:127.0.0.1", bool isTrusted = true)
+    /// Made out to two names by default, so that a redirect from one to the other would arrive, were it
+    /// followed.
+    explicit OverHttps(std::string_view certifiedName = "IP:127.0.0.1,DNS:localhost", bool isTrusted = true)
         : server(certifiedName), network(isTrusted ? server.certificate() : "") {
         server.serve(settingsPath, documentFor("spring"));
         server.serve(springPath, picture);
@@ -62,13 +79,21 @@ protected:
         return game->platform().storage.read(Folder::documents, cacheFile);
     }
 
+    void expectPlayToStartALesson() {
+        game->tap(game->shows("titlePlayButtonV2.png") ? "titlePlayButtonV2.png"
+                                                       : "titleContinueButtonV2.png");
+        EXPECT_TRUE(game->waitUntil([this] { return game->state() == ScreenState::game; }, 3s))
+            << game->screenAsText();
+    }
+
     /// After a good start with the spring document: the next start fails, and leaves all as it was.
     void expectFallBackOnSpring() {
         const auto before = std::pair(cache(), game->savedText());
         start();
         EXPECT_TRUE(game->shows("spring.png"));
         EXPECT_EQ(std::pair(cache(), game->savedText()), before);
-        EXPECT_THAT(filesWritten(), UnorderedElementsAre("savedData.txt", cacheFile, "spring@2x.png"));
+        EXPECT_THAT(filesWritten(),
+                    UnorderedElementsAre("savedData.txt", cacheFile, keptList, "spring@2x.png"));
     }
 
     void expectShippedDocument() {
@@ -155,6 +180,91 @@ TEST_F(OverHttps, AnUnusableDocumentNeverReplacesAGoodCache) {
     }
     server.serve(settingsPath, documentRating("https://cut.example") + std::string(500, ' '), "cut");
     expectFallBackOnSpring();
+}
+
+TEST_F(OverHttps, AHostileServerLeavesPlayTheRecordAndTheCacheWhole) {
+    const Json wholeStage{{"fileName", "selectScreenBG.png"},
+                          {"path", "Images/UI/"},
+                          {"width", 512},
+                          {"height", 384},
+                          {"x", 256},
+                          {"y", 192},
+                          {"promoURL", "https://evil.example/"}};
+    std::string elsewhere = server.host();
+    elsewhere.replace(elsewhere.find("127.0.0.1"), 9, "localhost");
+    struct Case {
+        const char* what;
+        std::string document;
+        std::string picture;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {"an option over the whole stage", documentRating("a", {{"mainmenuPromo", {wholeStage}}}), "", ""},
+        {"a picture that is a web page", documentFor("summer"), "<html><p>Sign in first</p></html>", ""},
+        {"an empty picture", documentFor("summer"), "", ""},
+        {"a picture cut short", documentFor("summer"), picture.substr(0, picture.size() / 2), ""},
+        {"a redirect to another host", documentFor("summer"), "", "redirect " + elsewhere + springPath},
+    };
+    start();
+    for (const auto& [what, document, body, fault] : cases) {
+        SCOPED_TRACE(what);
+        server.takeRequests();
+        server.serve(settingsPath, document);
+        server.serve(summerPath, body, fault);
+        expectFallBackOnSpring();
+        const std::vector<std::string> asked = server.takeRequests();
+        if (document.find("summer") != std::string::npos) {
+            EXPECT_THAT(asked, ElementsAre(settingsPath, summerPath));
+        } else {
+            EXPECT_THAT(asked, ElementsAre(settingsPath));
+        }
+        expectPlayToStartALesson();
+    }
+}
+
+TEST_F(OverHttps, KeepsNoMoreThanItsBoundWhateverTheDocumentAsks) {
+    // 150 pictures of the largest size that a single file may have.
+    const auto path = [](int file) { return "/zy/files/big" + std::to_string(file) + "@2x.png"; };
+    Json files = Json::array();
+    for (int file = 0; file < 150; ++file) {
+        files.push_back(imageFile(path(file).substr(10)));
+    }
+    const std::string big = paddedTo(picture, std::size_t{8} << 20U);
+    for (int file = 0; file < 5; ++file) {
+        server.serve(path(file), big);
+    }
+
+    start();
+    server.serve(settingsPath, documentRating("https://big.example", {{"files", files}}));
+    server.takeRequests();
+    for (int again = 0; again < 2; ++again) {
+        const auto before = std::pair(cache(), game->savedText());
+        start();
+        EXPECT_TRUE(game->shows("spring.png"));
+        EXPECT_EQ(std::pair(cache(), game->savedText()), before);
+    }
+    expectPlayToStartALesson();
+    // The first start stops at the bound, and the second asks for no more than the one that did not fit.
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(settingsPath, path(0), path(1), path(2), path(3), settingsPath, path(3)));
+    std::uintmax_t kept = 0;
+    for (const std::string& file : filesWritten()) {
+        kept += std::filesystem::file_size(documents + "/" + file);
+    }
+    EXPECT_LE(kept, KeptFiles::mostBytes + (64 << 10));
+    EXPECT_FALSE(game->platform().storage.exists(Folder::documents, "big3@2x.png"));
+}
+
+TEST_F(OverHttps, AFolderThatTakesNoFilesHoldsUpNothing) {
+    std::ofstream(sandbox.path() + "/home") << "a file where the documents folder would be";
+    start();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(settingsPath, springPath));
+    EXPECT_TRUE(game->shows("promoDefault.png"));
+    const auto sounds = game->sounds();
+    const auto music = std::ranges::find(sounds, "Audio/musicMenu.mp3", &SoundStarted::sound);
+    ASSERT_NE(music, sounds.end());
+    EXPECT_EQ(music->at, 2600ms);
+    expectPlayToStartALesson();
 }
 
 TEST_F(OverHttps, APictureThatWouldFillTheMemoryIsNotShown) {

@@ -30,6 +30,7 @@ TEST(PromoDocument, NamesOnlyPlainFilesThatAreNotTheAppsOwn) {
                                            "SAVEDDATA.TXT",
                                            "savedData.damaged.txt",
                                            "zephlySettings.txt",
+                                           "zephlyFiles.txt",
                                            "spring.png.",
                                            "two\nlines",
                                            std::string("nul\0.png", 8),

@@ -10,7 +10,7 @@ namespace pemberlin {
 using namespace std::chrono_literals;
 
 PromoServer::PromoServer(std::string_view certifiedName) {
-    ::setenv("no_proxy", "127.0.0.1", 1);
+    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
     const std::string command =
         std::string(PROMO_SERVER_COMMAND " '") + folder.string() + "' " + std::string(certifiedName);
     input = ::popen(command.c_str(), "we");

@@ -12,7 +12,7 @@ namespace pemberlin {
 
 class PromoServer {
 public:
-    /// Its certificate is made out to `certifiedName`.
+    /// Its certificate is made out to `certifiedName`, or to several names: "IP:127.0.0.1,DNS:localhost".
     explicit PromoServer(std::string_view certifiedName = "IP:127.0.0.1");
     ~PromoServer();
     PromoServer(const PromoServer&) = delete;

@@ -51,6 +51,7 @@ protected:
 
     ScriptedNetwork network;
     EngineHarness harness{{.network = &network}};
+    const std::string picture = storage().read(Folder::resources, "Images/apple.png").value();
     std::optional<Zephly> zephly;
     std::vector<long> callbacks; ///< in ms after the start
 };
@@ -78,16 +79,42 @@ TEST_F(PromoKit, FetchesWhatThisScreenLacksOneFileAtATime) {
     harness.wait(100ms);
     EXPECT_THAT(network.requests, ElementsAre("/zy/settings/app.js", "/zy/files/b@2x.png"));
 
-    network.answer("picture");
+    network.answer(picture);
     harness.step();
     EXPECT_EQ(network.requests.back(), "/zy/files/a%20%231.txt");
     EXPECT_TRUE(cache().is_null());
 
-    network.answer("words");
+    network.answer("words"); // only pictures must be pictures
     harness.step();
     EXPECT_EQ(ratingPage(), "new");
     EXPECT_EQ(storage().read(Folder::documents, "a #1.txt"), "words");
     EXPECT_EQ(storage().read(Folder::documents, "here.png"), "old");
+}
+
+TEST_F(PromoKit, KeepsNoMoreFilesThanItsBoundOverAllItsStarts) {
+    const auto listing = [](const std::string& prefix, std::size_t count) {
+        Json files = Json::array();
+        for (std::size_t file = 0; file < count; ++file) {
+            files.push_back(imageFile(prefix + std::to_string(file) + "@2x.png"));
+        }
+        return documentRating("many", {{"files", files}});
+    };
+    start();
+    network.answer(listing("a", 100));
+    for (std::size_t file = 0; file < KeptFiles::mostFiles; ++file) {
+        harness.step();
+        network.answer(picture);
+    }
+    harness.wait(2s);
+    EXPECT_EQ(network.requests.size(), 1 + KeptFiles::mostFiles);
+    EXPECT_TRUE(storage().exists(Folder::documents, "a63@2x.png"));
+
+    start();
+    network.answer(listing("b", 1));
+    harness.wait(2s);
+    EXPECT_EQ(network.requests.size(), 2 + KeptFiles::mostFiles);
+    EXPECT_THAT(callbacks, ElementsAre(1100));
+    EXPECT_EQ(ratingPage(), shippedRatingPage);
 }
 
 TEST_F(PromoKit, DrawsTestGroupsAtEachSuccessAndKeepsThemInTheCache) {

@@ -2,8 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace pemberlin {
@@ -29,9 +32,6 @@ std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* t
 void configure(CURL* transfer, const std::string& url, const std::string& caFile, Download& download) {
     curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, mostRedirects);
     curl_easy_setopt(transfer, CURLOPT_TIMEOUT, timeoutSeconds);
     curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L); // leaving does not wait for a silent name server
@@ -59,20 +59,52 @@ CURLcode complete(CURL* transfer, const std::stop_token& stop) {
     return result;
 }
 
-HttpResponse fetch(const std::string& url, std::size_t maxBytes, const std::string& caFile,
+/// The scheme, host and port, as one text; nothing for a URL that does not parse.
+std::optional<std::string> originOf(const char* url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    std::string origin;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+            return std::nullopt;
+        }
+        origin.append(text).push_back(' ');
+        curl_free(text);
+    }
+    std::ranges::transform(origin, origin.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return origin;
+}
+
+HttpResponse fetch(std::string url, std::size_t maxBytes, const std::string& caFile,
                    const std::stop_token& stop) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
-    if (!transfer) {
+    const std::optional<std::string> origin = originOf(url.c_str());
+    if (!transfer || !origin) {
         return {};
     }
-    Download download{maxBytes};
-    configure(transfer.get(), url, caFile, download);
-    if (complete(transfer.get(), stop) != CURLE_OK) {
-        return {};
+    // Redirects are followed here rather than by curl, so that another host is never even asked.
+    for (long redirects = 0; redirects <= mostRedirects; ++redirects) {
+        Download download{maxBytes};
+        configure(transfer.get(), url, caFile, download);
+        if (complete(transfer.get(), stop) != CURLE_OK) {
+            return {};
+        }
+        long status = 0;
+        curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+        const char* next = nullptr;
+        curl_easy_getinfo(transfer.get(), CURLINFO_REDIRECT_URL, &next);
+        if (next == nullptr) {
+            return {.isError = false, .status = static_cast<int>(status), .body = std::move(download.body)};
+        }
+        if (originOf(next) != origin) {
+            return {};
+        }
+        url = next;
     }
-    long status = 0;
-    curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
-    return {.isError = false, .status = static_cast<int>(status), .body = std::move(download.body)};
+    return {};
 }
 
 } // namespace
