@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ranges>
+#include <utility>
 
 namespace pemberlin::peekABoo {
 namespace {
@@ -66,9 +67,20 @@ void Aquarium::startFish() {
 }
 
 void Aquarium::boardFish(const Node& number, Point offset, Callback arrived) {
-    fish.back().image->x = metrics.screenEdgeX + fishMargin;
-    number->moveTo(fish.back().image->position() + offset);
+    DisplayObject& carrier = *fish.back().image;
+    carrier.x = tank->contentToLocal({metrics.screenEdgeX, 0}).x;
+    number->moveTo(carrier.position() + offset);
+    // Both just beyond the right edge, whatever the group's scale.
+    const double beyond = std::min(carrier.contentBounds().left, number->contentBounds().left);
+    carrier.x += (metrics.screenEdgeX - beyond) / tank->xScale + 1;
+    number->moveTo(carrier.position() + offset);
     onFish = {number, offset, std::move(arrived)};
+}
+
+bool Aquarium::showsWhole(const Node& object) const {
+    const Box bounds = object->contentBounds();
+    return bounds.left >= metrics.screenOriginX && bounds.right <= metrics.screenEdgeX &&
+           bounds.top >= metrics.screenOriginY && bounds.bottom <= metrics.screenBottom();
 }
 
 void Aquarium::boardBubble(const Node& number, Callback arrived) {
@@ -215,16 +227,15 @@ void Aquarium::swim(Mover& swimmer) {
     image.x -= swimmer.speed;
     image.y = swimmer.home.y + floatRangeFish * std::sin(swimmer.frame / 120.0);
     image.xScale = swimmer.initScale + floatRangeScale * std::sin(swimmer.frame / 10.0);
-    const bool isRidden = &swimmer == &fish.back() && onFish.number;
-    if (isRidden) {
+    if (&swimmer == &fish.back() && onFish.number) {
         onFish.number->moveTo(image.position() + onFish.offset);
+        if (hasPassed(onFish.number)) {
+            std::exchange(onFish, {}).arrived();
+        }
     }
 
     if (image.x < metrics.screenOriginX - fishMargin) {
         restart(swimmer);
-        if (isRidden) {
-            onFish.arrived();
-        }
     }
 }
 

@@ -26,8 +26,15 @@ public:
     /// Sends the fish across the screen, with or without a rider.
     void startFish();
 
-    /// `arrived` is called when the fish has left the screen.
+    /// The fish sets off from just out of sight, so that the number soon comes into view. `arrived` is called
+    /// once the number has passed out of sight on the left; the fish swims on by itself.
     void boardFish(const Node& number, Point offset, Callback arrived);
+
+    /// Whether the number rides the fish.
+    bool carries(const Node& number) const { return onFish.number == number; }
+
+    /// Whether the screen shows the whole of the object.
+    bool showsWhole(const Node& object) const;
 
     /// The number rises with the bubble, but does not sway with it. `arrived` is called when the bubble pops.
     void boardBubble(const Node& number, Callback arrived);
@@ -91,6 +98,9 @@ private:
     void parkRideBubble();
     void swim(Mover& swimmer);
     void restart(Mover& swimmer);
+
+    /// Whether the object has gone out of sight on the left.
+    bool hasPassed(const Node& object) const { return object->contentBounds().right < metrics.screenOriginX; }
 
     Stage& stage;
     Random& random;

@@ -6,8 +6,9 @@
 
 namespace pemberlin::peekABoo {
 
-/// Of the aquarium and of each turn's group alike.
-inline constexpr ByLayout<GroupPlacement> groupPlacements{{0.82, {40, 68}}, {0.82, {40, 68}}, {1, {0, 0}}};
+/// Of the aquarium and of each turn's group alike. A 960 screen cuts the stage off above and below, so there
+/// the aquarium stands a little higher, and a number that peeks out low down stays on the screen.
+inline constexpr ByLayout<GroupPlacement> groupPlacements{{0.82, {40, 68}}, {0.82, {40, 56}}, {1, {0, 0}}};
 
 inline constexpr ByLayout<double> bubblePopHeight{halfH - 200, halfH - 200, halfH - 130};
 
@@ -76,25 +77,27 @@ inline constexpr Colour pink = Colour::from255(255, 190, 240);
 inline constexpr Colour yellow = Colour::from255(255, 255, 0);
 inline constexpr Colour blue = Colour::from255(0, 150, 255);
 
+// Numbers peek out a good size to find and to touch; where two spots lie close, each peeks out a little away
+// from the other, so that two numbers out at once stand apart.
 // clang-format off
 inline constexpr auto numberPositions = std::to_array<PeekSpot>({
-    {SpotKind::fishRide, green, {0, 0}, {5, -20}, 5, {0.5, 0.5}, 0.25, 12},
-    {SpotKind::bubbleRide, pink, {0, 0}, {-30, 0}, 5, {0.5, 0.5}, 0.25, 0},
-    {SpotKind::wiggle, pink, {45, -45}, {15, -100}, -10, {0.85, 0.85}, 0.25, 5},
-    {SpotKind::wiggle, green, {50, -25}, {70, -75}, 5, {0.5, 0.85}, 0.23, 5},
-    {SpotKind::wiggle, yellow, {10, -20}, {20, -55}, 10, {0.5, 0.6}, 0.25, 8},
-    {SpotKind::wiggle, green, {-25, 10}, {-65, -15}, -20, {0.7, 0.7}, 0.25, 5},
-    {SpotKind::wiggle, yellow, {10, 45}, {45, 15}, 5, {0.1, 0.9}, 0.25, 8},
-    {SpotKind::wiggle, yellow, {110, 95}, {138, 35}, 15, {0.1, 0.9}, 0.25, 5},
-    {SpotKind::wiggle, blue, {-25, 140}, {-20, 105}, 5, {0.4, 0.9}, 0.25, 12,
+    {SpotKind::fishRide, green, {0, 0}, {5, -20}, 5, {0.5, 0.5}, 0.3, 12},
+    {SpotKind::bubbleRide, pink, {0, 0}, {-30, 0}, 5, {0.5, 0.5}, 0.3, 0},
+    {SpotKind::wiggle, pink, {45, -45}, {5, -108}, -10, {0.85, 0.85}, 0.3, 5},
+    {SpotKind::wiggle, green, {50, -25}, {82, -80}, 5, {0.5, 0.85}, 0.28, 5},
+    {SpotKind::wiggle, yellow, {10, -20}, {22, -45}, 10, {0.5, 0.6}, 0.3, 8},
+    {SpotKind::wiggle, green, {-25, 10}, {-65, -15}, -20, {0.7, 0.7}, 0.3, 5},
+    {SpotKind::wiggle, yellow, {10, 45}, {50, 24}, 5, {0.1, 0.9}, 0.3, 8},
+    {SpotKind::wiggle, yellow, {110, 95}, {138, 35}, 15, {0.1, 0.9}, 0.3, 5},
+    {SpotKind::wiggle, blue, {-25, 140}, {-20, 105}, 5, {0.4, 0.9}, 0.3, 12,
      {Scenery::pinkShell}},
-    {SpotKind::hop, pink, {-105, 153}, {-110, 108}, 0, {0.5, 0.5}, 0.25, 12,
+    {SpotKind::hop, pink, {-105, 153}, {-110, 108}, 0, {0.5, 0.5}, 0.3, 12,
      {Scenery::whiteShell, Scenery::lightBluePlant}},
-    {SpotKind::hop, yellow, {55, 170}, {24, 153}, 0, {0.5, 0.5}, 0.2, 14},
-    {SpotKind::wiggle, pink, {55, 170}, {65, 133}, 0, {0.4, 0.7}, 0.2, 14},
-    {SpotKind::hop, blue, {111, 132}, {145, 132}, 10, {0.5, 0.5}, 0.2, 12,
+    {SpotKind::hop, yellow, {55, 170}, {18, 150}, 0, {0.5, 0.5}, 0.24, 14},
+    {SpotKind::wiggle, pink, {55, 170}, {72, 130}, 0, {0.4, 0.7}, 0.24, 14},
+    {SpotKind::hop, blue, {111, 132}, {142, 136}, 10, {0.5, 0.5}, 0.24, 12,
      {Scenery::greenPlant, Scenery::star}},
-    {SpotKind::hop, yellow, {170, 145}, {195, 104}, 10, {0.5, 0.5}, 0.2, 10,
+    {SpotKind::hop, yellow, {170, 145}, {196, 100}, 10, {0.5, 0.5}, 0.24, 10,
      {Scenery::greenPlant}},
 });
 // clang-format on

@@ -12,6 +12,9 @@ constexpr Millis rideFadeTime = 400ms;
 /// Between the end of one round and the start of the next.
 constexpr Millis pause = 10ms;
 
+/// Somewhat larger than the largest number at any spot.
+constexpr Size touchBoxSize{72, 72};
+
 constexpr AnimationInfo hopAnim{Animation::hop, Trail::none, 900ms};
 
 constexpr AnimationInfo wiggleAbout(Point anchor) {
@@ -32,7 +35,7 @@ PeekNumber::PeekNumber(Hideout& hideout, int id, std::size_t index)
     : hideout(hideout), aquarium(hideout.aquarium), speaker(hideout.services.speaker),
       animator(hideout.services.effects.animator), id(id), index(index),
       image(newNumeral(hideout.services.engine.stage, aquarium.group(), NumeralSet::aquarium, id)),
-      actor(image), box(hideout.services.engine.stage.newRect(hideout.gameGroup, {60, 60})),
+      actor(image), box(hideout.services.engine.stage.newRect(hideout.gameGroup, touchBoxSize)),
       round(hideout.services.engine) {
     image->alpha = 0;
     box->alpha = 0;
@@ -58,7 +61,7 @@ void PeekNumber::showNumber() {
 
     image->setScale(peekScale());
     image->rotation = here.rotationPeek;
-    setTouchable(true);
+    setTouchable(here.kind == SpotKind::bubbleRide); // a fish's rider, once it comes into view
     if (here.kind == SpotKind::fishRide) {
         aquarium.boardFish(image, here.peek, [this] {
             if (!sentBack) { // or it is about to move on anyway
@@ -120,6 +123,9 @@ void PeekNumber::step() {
     }
     box->moveTo(image->position());
     box->rotation = image->rotation;
+    if (aquarium.carries(image) && !sentBack) {
+        setTouchable(aquarium.showsWhole(image));
+    }
 }
 
 double PeekNumber::peekScale() const {

@@ -5,6 +5,7 @@
 #include "support/testing.h"
 #include "support/timeline.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -171,17 +172,19 @@ TEST(PeekABoo, NumbersVisitEverySpotAtItsDepthAndNeverShareOne) {
     EXPECT_TRUE(game.waitUntil(isAtRest, 2s));
 }
 
-TEST(PeekABoo, ARideEndsAtTheLeftEdgeOrWhereBubblesPop) {
+TEST(PeekABoo, ARideEndsOutOfSightOnTheLeftOrWhereBubblesPop) {
     GameHarness game({.savedData = inCompany});
     begin(game);
+    const Box screen = game.engine().stage.viewport().visible;
     Node number = waitAt(game, fishRide, Answer::right);
-    EXPECT_NEAR(number->x, 512 + 105, 1);
-    Point last;
+    const double left = number->contentBounds().left;
+    EXPECT_TRUE(left > screen.right && left < screen.right + 10) << "it comes into view at once: " << left;
+    Box last;
     ASSERT_TRUE(game.waitUntil([&] {
-        last = spotOf(number) == fishRide ? number->position() : last;
+        last = spotOf(number) == fishRide ? number->contentBounds() : last;
         return spotOf(number) != fishRide;
     }));
-    EXPECT_NEAR(last.x, -95.5, 0.6);
+    EXPECT_NEAR(last.right, screen.left, 1);
     EXPECT_EQ(number->alpha, 1);
 
     number = waitAt(game, bubbleRide, Answer::right);
@@ -192,6 +195,50 @@ TEST(PeekABoo, ARideEndsAtTheLeftEdgeOrWhereBubblesPop) {
     EXPECT_EQ(timesHeard(game, "bubblesSmall"), 0) << "it is fading";
     game.wait(400ms);
     EXPECT_TRUE(number->alpha == 1 && spotOf(number) != bubbleRide);
+}
+
+/// The numbers that would take a touch now: those whose touch box, which follows them about, is live.
+std::vector<Shown> touchableNumbers(const Harness& game) {
+    std::vector<Point> boxes;
+    const std::function<void(const Node&)> collect = [&](const Node& group) {
+        for (const Node& child : group->children()) {
+            if (child->kind() == DisplayObject::Kind::rectangle && child->isHitTestable) {
+                boxes.push_back(child->contentPosition());
+            }
+            collect(child);
+        }
+    };
+    collect(game.engine().stage.root());
+    std::vector<Shown> numbers;
+    for (const Shown& shown : game.scene()) {
+        const Point at = shown.node->contentPosition();
+        if (numberAfter("aquarium", shown.image) &&
+            std::ranges::any_of(boxes, [&](Point box) { return distance(box, at) < 1e-6; })) {
+            numbers.push_back(shown);
+        }
+    }
+    return numbers;
+}
+
+TEST(PeekABoo, ANumberCanBeTouchedOnlyWhereTheScreenShowsItWhole) {
+    for (const char* device : layoutDevices) {
+        SCOPED_TRACE(device);
+        GameHarness game(
+            {.device = device, .savedData = Record{.stage = ProgressStage::stage100, .hasAllToys = true}});
+        begin(game);
+        const Box screen = game.engine().stage.viewport().visible;
+        int touchable = 0;
+        for (int look = 0; look < 3000; ++look) {
+            game.wait(100ms);
+            for (const Shown& number : touchableNumbers(game)) {
+                ++touchable;
+                ASSERT_TRUE(number.bounds.left >= screen.left && number.bounds.right <= screen.right &&
+                            number.bounds.top >= screen.top && number.bounds.bottom <= screen.bottom)
+                    << number.image << " at " << number.centre().x << ", " << number.centre().y;
+            }
+        }
+        EXPECT_GT(touchable, 3000) << "most of the time, some number is out";
+    }
 }
 
 TEST(PeekABoo, AWrongNumberGoesInSilenceAndTurnsUpElsewhere) {
@@ -210,7 +257,7 @@ TEST(PeekABoo, AWrongNumberGoesInSilenceAndTurnsUpElsewhere) {
         if (spot == lowerCave) {
             game.wait(500ms);
             EXPECT_TRUE(isNear(number->position(), {halfW + 100, halfH + 45}));
-            EXPECT_EQ(number->yScale, 0.25);
+            EXPECT_EQ(number->yScale, 0.3);
         } else {
             game.wait(400ms);
             EXPECT_EQ(number->alpha, 0);
@@ -230,7 +277,8 @@ TEST(PeekABoo, AWrongNumberTouchedAsItsFishLeavesMovesOnOnlyOnce) {
     GameHarness game({.savedData = inCompany});
     begin(game);
     const Node number = waitAt(game, fishRide, Answer::wrong);
-    ASSERT_TRUE(game.waitUntil([&] { return number->x < -85; }));
+    const double screenLeft = game.engine().stage.viewport().visible.left;
+    ASSERT_TRUE(game.waitUntil([&] { return number->contentBounds().left < screenLeft + 1; }));
     tapOn(game, number);
     game.wait(400ms);
     EXPECT_EQ(number->alpha, 0);
@@ -258,7 +306,7 @@ TEST(PeekABoo, TheFoundNumberShowsItselfAndEarnsTheStarOnCue) {
         game.wait(950ms);
         game.tap(guide);
         EXPECT_EQ(numbersIn(game).size(), 1U);
-        EXPECT_TRUE(isNear(number->contentBounds().centre(), foundAt, 2)) << "but for standing upright";
+        EXPECT_TRUE(isNear(number->contentBounds().centre(), foundAt, 2.5)) << "but for standing upright";
         EXPECT_GT(depthOf(game, number), depthOf(game, game.find("peekCrab.png").node));
 
         game.wait(2480ms);

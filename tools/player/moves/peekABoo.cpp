@@ -2,6 +2,7 @@
 
 #include "core/screenMetrics.h"
 #include "minigames/common/numerals.h"
+#include "minigames/peekABoo/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +27,10 @@ std::vector<Peeking> peekingNumbers(const Harness& game) {
         }
         const int value = *number;
         const double size = shown.node->yScale / numberImage(value).cScale;
-        const bool isOut = std::ranges::any_of(std::array{0.2, 0.23, 0.25},
-                                               [size](double full) { return std::abs(size - full) < 1e-9; });
+        const bool isOut =
+            std::ranges::any_of(peekABoo::numberPositions, [size](const peekABoo::PeekSpot& spot) {
+                return std::abs(size - spot.scale) < 1e-9;
+            });
         const Point at = shown.centre();
         if (isOut && shown.alpha == 1 && at.x > halfW - 50 &&
             at.x < game.engine().stage.viewport().visible.right) {
