@@ -16,15 +16,17 @@ struct Element {
     double bob;
 };
 
+// A wide screen shows no more above the stage than the stage itself, and its guide stands tall: there the
+// cloud is smaller and lower, so that even at the height of its pop it stays below the screen's top edge.
 constexpr auto designs = std::to_array<Element>({
-    {"Images/UI/thoughtCloud.png", {188, 164}, {120, 87}, {76, 32}, 0.0003, 0.075},
-    {"Images/UI/thoughtBubble3.png", {44, 44}, {58, 138}, {5, 95}, 0.0009, 0.05},
-    {"Images/UI/thoughtBubble2.png", {36, 36}, {51, 166}, {3, 125}, 0.0009, 0.025},
-    {"Images/UI/thoughtBubble1.png", {20, 20}, {63, 182}, {15, 142}, 0.0009, 0.00125},
+    {"Images/UI/thoughtCloud.png", {188, 164}, {120, 87}, {80, 71}, 0.0003, 0.075},
+    {"Images/UI/thoughtBubble3.png", {44, 44}, {58, 138}, {9, 134}, 0.0009, 0.05},
+    {"Images/UI/thoughtBubble2.png", {36, 36}, {51, 166}, {7, 164}, 0.0009, 0.025},
+    {"Images/UI/thoughtBubble1.png", {20, 20}, {63, 182}, {19, 181}, 0.0009, 0.00125},
 });
 
-constexpr ByLayout<double> initScale{0.725, 0.725, 0.9};
-constexpr ByLayout<double> popScale{1.025, 1.025, 1.2};
+constexpr ByLayout<double> initScale{0.725, 0.725, 0.8};
+constexpr ByLayout<double> popScale{1.025, 1.025, 1.07};
 constexpr double hiddenScale = 0.01;
 
 } // namespace

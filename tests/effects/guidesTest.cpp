@@ -154,8 +154,8 @@ TEST(ThoughtBubble, PopsInSmallestFirstAboveTheGuideAndOutAgain) {
     EXPECT_FALSE(shown.shows("thoughtCloud.png"));
     shown.wait(180ms);
     const Shown cloud = shown.find("thoughtCloud.png");
-    EXPECT_TRUE(isNear(cloud.centre(), {76, 32}, 1));
-    EXPECT_NEAR(cloud.node->xScale, 0.9, 0.001);
+    EXPECT_TRUE(isNear(cloud.centre(), {80, 71}, 1));
+    EXPECT_NEAR(cloud.node->xScale, 0.8, 0.001);
     EXPECT_EQ(shown.scene().back().image, "Images/UI/thoughtBubble1.png");
 
     // A change of mind drops the steps that are still to come.

@@ -5,9 +5,10 @@
 namespace pemberlin {
 namespace {
 
+/// In the middle of the cloud, as large as the cloud has room for.
 constexpr ByLayout<Point> places{
-    {halfW - 135, halfH - 104.5}, {halfW - 136, halfH - 106}, {halfW - 180, halfH - 151}};
-constexpr ByLayout<double> scales{0.64, 0.7, 0.7};
+    {halfW - 135, halfH - 104.5}, {halfW - 136, halfH - 106}, {halfW - 176, halfH - 114}};
+constexpr ByLayout<double> scales{0.64, 0.7, 0.62};
 constexpr double swell = 0.3;
 
 } // namespace
