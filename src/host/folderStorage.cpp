@@ -1,6 +1,7 @@
 #include "host/folderStorage.h"
 
 #include "host/file.h"
+#include "host/folderPaths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,15 +15,6 @@ namespace {
 
 /// Far more than any file that the game writes. Only this much of a larger one is read.
 constexpr std::size_t mostBytesRead = std::size_t{16} << 20U;
-
-bool staysInside(std::string_view path) {
-    return !path.empty() && !path.starts_with('/') && !path.starts_with('.') &&
-           path.find("/.") == std::string_view::npos && path.find('\0') == std::string_view::npos;
-}
-
-bool isPlainName(std::string_view name) {
-    return staysInside(name) && name.find('/') == std::string_view::npos;
-}
 
 std::string join(const std::string& folder, std::string_view path) {
     return (folder + '/').append(path);

@@ -10,11 +10,25 @@ namespace {
 
 constexpr std::size_t headerSize = 256;
 
+/// The bytes of a sound already in memory, read as a file is.
+class Bytes {
+public:
+    explicit Bytes(std::string_view bytes) : bytes(bytes) {}
+
+    std::size_t size() const { return bytes.size(); }
+    std::string read(std::size_t offset, std::size_t count) const {
+        return std::string(bytes.substr(std::min(offset, bytes.size()), count));
+    }
+
+private:
+    std::string_view bytes;
+};
+
 Millis timeFor(std::size_t amount, std::size_t perSecond) {
     return Millis(1000.0 * static_cast<double>(amount) / static_cast<double>(perSecond));
 }
 
-std::optional<Millis> wavLength(const File& file) {
+template <typename Source> std::optional<Millis> wavLength(const Source& file) {
     const std::size_t fileSize = file.size();
     std::size_t bytesPerSecond = 0;
     for (std::size_t offset = 12; offset + 8 <= fileSize;) {
@@ -75,10 +89,8 @@ std::size_t id3TagSize(std::string_view header) {
     return 10 + size;
 }
 
-} // namespace
-
-std::optional<Millis> soundLength(const std::string& path) {
-    const File file(path);
+/// `Source` is a `File` or `Bytes`.
+template <typename Source> std::optional<Millis> lengthOf(const Source& file) {
     const std::string header = file.read(0, headerSize);
     if (header.starts_with("RIFF")) {
         return wavLength(file);
@@ -88,6 +100,16 @@ std::optional<Millis> soundLength(const std::string& path) {
         return mp3Length(file.read(start, headerSize), file.size() - start);
     }
     return mp3Length(header, file.size());
+}
+
+} // namespace
+
+std::optional<Millis> soundLength(const std::string& path) {
+    return lengthOf(File(path));
+}
+
+std::optional<Millis> soundLengthOf(std::string_view bytes) {
+    return lengthOf(Bytes(bytes));
 }
 
 } // namespace pemberlin

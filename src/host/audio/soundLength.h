@@ -5,11 +5,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pemberlin {
 
 /// Nothing unless the file is an MP3 or a WAV.
 std::optional<Millis> soundLength(const std::string& path);
+
+/// The same for a file that is already in memory.
+std::optional<Millis> soundLengthOf(std::string_view bytes);
 
 /// With its repeats; a negative `loops` goes on for ever.
 constexpr Millis playingTime(Millis length, int loops) {
