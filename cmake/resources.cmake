@@ -18,9 +18,10 @@ add_custom_command(
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS art/* tools/art/*.py)
 add_custom_command(
     OUTPUT pictures.stamp
-    DEPENDS ${drawings}
+    DEPENDS ${drawings} pemberlin-hitmasks
     COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/art/render.py --out ${RESOURCE_FOLDER}
+    COMMAND pemberlin-hitmasks ${RESOURCE_FOLDER}/Images
     COMMAND ${CMAKE_COMMAND} -E touch pictures.stamp
-    COMMENT "Rendering the pictures that changed")
+    COMMENT "Rendering the pictures that changed, and their hit masks")
 
 add_custom_target(resources ALL DEPENDS resources.stamp pictures.stamp)

@@ -37,8 +37,9 @@ private:
 
 /// A picture file as the stage knows it.
 struct Picture {
-    std::string path;            ///< as the game asked for it, never with "@2x"
-    std::optional<PictureId> id; ///< nothing when the file could not be loaded
+    std::string path;                 ///< as the game asked for it, never with "@2x"
+    std::optional<PictureId> id;      ///< nothing when the file could not be loaded
+    std::optional<HitMask> hitMask{}; ///< nothing: it is touched anywhere in its box
 };
 
 enum class Align { left, centre, right };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "engine/hitMask.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,6 +76,10 @@ public:
     /// is one. Nothing when the file is missing, is no picture or is unreasonably large.
     virtual std::optional<PictureId> loadPicture(Folder folder, std::string_view path,
                                                  std::string_view suffix) = 0;
+
+    /// Where a loaded picture shows, known as soon as `loadPicture` has returned. Nothing when it shows all
+    /// over its box, or when the host cannot tell: then the whole box takes touches.
+    virtual std::optional<HitMask> hitMask(PictureId picture) const = 0;
 
     /// A picture of all that the screen shows now, at its full resolution.
     virtual std::optional<PictureId> captureScreen(const Stage& stage) = 0;

@@ -3,6 +3,7 @@
 #include "engine/textLayout.h"
 
 #include <algorithm>
+#include <span>
 
 namespace pemberlin {
 namespace {
@@ -29,22 +30,59 @@ void collectDrawItems(const DisplayObject& object, DrawItem item, std::vector<Dr
     }
 }
 
+/// A picture is touched where it shows, once it is drawn; what is hit only for being hit-testable, a
+/// rectangle and a text are touched anywhere in their box.
+bool isTouchedAt(const DisplayObject& object, Point local, bool isDrawn) {
+    if (!object.localBounds().contains(local)) {
+        return false;
+    }
+    const Picture* const picture = object.picture();
+    if (!isDrawn || picture == nullptr || !picture->hitMask || picture->hitMask->showsNowhere() ||
+        object.width == 0 || object.height == 0) {
+        return true;
+    }
+    // The picture fills its box from corner to corner, mirrored where the size is negative.
+    return picture->hitMask->covers({local.x / object.width + 0.5, local.y / object.height + 0.5});
+}
+
 void collectHits(const Node& node, Point inParent, bool parentShows, std::vector<Node>& hits) {
     const Point local = node->toParent().inverse().apply(inParent);
     const std::optional<Mask>& mask = node->mask;
     if (mask && !Box::around({node->maskX, node->maskY}, mask->size).contains(local)) {
         return;
     }
-    const bool shows = (parentShows && node->alpha > 0) || node->isHitTestable;
+    const bool isDrawn = parentShows && node->alpha > 0;
+    const bool shows = isDrawn || node->isHitTestable;
     if (node->kind() == Kind::group) {
         const auto& children = node->children();
         std::for_each(children.rbegin(), children.rend(),
                       [&](const Node& child) { collectHits(child, local, shows, hits); });
-    } else if (shows && node->localBounds().contains(local)) {
+    } else if (shows && isTouchedAt(*node, local, isDrawn)) {
         for (Node hit = node; hit && std::ranges::find(hits, hit) == hits.end(); hit = hit->parent()) {
             hits.push_back(hit);
         }
     }
+}
+
+/// Whether anything of the object can be seen: it and its groups are above alpha 0, and it is no picture
+/// that shows nowhere.
+bool isSeen(const Node& node) {
+    for (Node within = node; within; within = within->parent()) {
+        if (!(within->alpha > 0)) {
+            return false;
+        }
+    }
+    const Picture* const picture = node->picture();
+    return picture == nullptr || !picture->hitMask || !picture->hitMask->showsNowhere();
+}
+
+bool isWithinAny(const Node& node, std::span<const Node> groups) {
+    for (Node within = node; within; within = within->parent()) {
+        if (std::ranges::find(groups, within) != groups.end()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int countWithin(const Node& group) {
@@ -119,6 +157,9 @@ const Picture& Stage::picture(std::string_view path, Folder folder) {
         return known->second;
     }
     Picture loaded{std::string(path), graphics.loadPicture(folder, path, view.imageSuffix())};
+    if (loaded.id) {
+        loaded.hitMask = graphics.hitMask(*loaded.id);
+    }
     return pictures.emplace(path, std::move(loaded)).first->second;
 }
 
@@ -132,6 +173,18 @@ std::vector<Node> Stage::objectsAt(Point point) const {
     collectHits(rootGroup, point, true, hits);
     std::erase(hits, rootGroup);
     return hits;
+}
+
+bool Stage::isCoveredAt(const Node& node, Point point, std::span<const Node> besides) const {
+    for (const Node& hit : objectsAt(point)) {
+        if (hit == node) {
+            return false;
+        }
+        if (hit->kind() != Kind::group && isSeen(hit) && !isWithinAny(hit, besides)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int Stage::objectCount() const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +56,13 @@ public:
     void drawList(std::vector<DrawItem>& items) const;
 
     /// The objects that a touch at `point` reaches, front to back. A group follows the first of its children
-    /// that is hit.
+    /// that is hit. A picture is reached where it shows; an invisible touch area, a rectangle and a text
+    /// anywhere in their box.
     std::vector<Node> objectsAt(Point point) const;
+
+    /// Whether a touch at `point` lands on something that is seen in front of the object there, leaving out
+    /// what lies within `besides`. Invisible touch areas hide nothing.
+    bool isCoveredAt(const Node& node, Point point, std::span<const Node> besides = {}) const;
 
     int objectCount() const;
 

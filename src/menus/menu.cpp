@@ -5,6 +5,7 @@
 #include "core/myData.h"
 #include "core/screenState.h"
 #include "core/speaker.h"
+#include "effects/effects.h"
 #include "engine/engine.h"
 #include "menus/chrome.h"
 #include "menus/selectScreen.h"
@@ -22,7 +23,15 @@ ButtonDispatcher::ButtonDispatcher(const Menus::Services& services, const MenuNe
     listen(chrome.menuHomeButton, Button::back);
     listen(chrome.gameReplayButtonMenu, Button::back);
     listen(chrome.gameNextButton, Button::nextGame);
-    listen(chrome.backButton, Button::back);
+    // A lesson's things are drawn over the back button, and it never takes a touch on one of them. The white
+    // cover, the star meter and the sparkles are no such things: the button works under them.
+    scope.onTouch(chrome.backButton.image,
+                  [this, &services, image = Node(chrome.backButton.image)](const Touch& touch) {
+                      const std::array besides{services.bgWhite, services.meterGroup,
+                                               Node(services.effects.layer.explosionsGroup())};
+                      return !services.engine.stage.isCoveredAt(image, touch.point(), besides) &&
+                             buttonTouched(Button::back, touch);
+                  });
     listen(chrome.forParentsButton, Button::openParentsMenu);
     listenToKeys(services);
 }

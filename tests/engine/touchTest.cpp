@@ -77,6 +77,29 @@ TEST_F(Touches, MissWhatIsHiddenMaskedFlatOrTurnedAway) {
     EXPECT_EQ(reachedAt(middle), "*");
 }
 
+TEST_F(Touches, FindAPictureWhereItShowsAndATouchAreaAnywhere) {
+    // The lemon's picture is transparent in its corners; the touch area's everywhere.
+    const Node lemon = listening(stage.newImage("Images/lemon.png", {-80, 96}, middle), "L");
+    EXPECT_EQ(reachedAt(middle), "L*");
+    for (const Point corner : {Point{62, 54}, Point{138, 54}, Point{62, 146}, Point{138, 146}}) {
+        EXPECT_EQ(reachedAt(corner), "*") << corner.x << ", " << corner.y;
+    }
+    const Node area = listening(stage.newImage("Images/UI/playButtonTouch.png", {80, 96}, middle), "A");
+    area->toBack();
+    EXPECT_EQ(reachedAt({62, 54}), "A*");
+    EXPECT_EQ(reachedAt(middle), "LA*");
+
+    // Hidden but hit-testable, a picture is an invisible touch area too, and a lemon over a button
+    // hides it wherever the lemon shows.
+    lemon->alpha = 0;
+    lemon->isHitTestable = true;
+    EXPECT_EQ(reachedAt({62, 54}), "LA*");
+    lemon->alpha = 1;
+    EXPECT_TRUE(stage.isCoveredAt(area, middle));
+    EXPECT_FALSE(stage.isCoveredAt(area, {62, 54}));
+    EXPECT_FALSE(stage.isCoveredAt(area, middle, std::array{lemon}));
+}
+
 TEST_F(Touches, FocusSendsTheRestOfOneTouchToOneObject) {
     const Node item = listening(square(root), "a");
     scope.onTouch(item, [&](const Touch&) { engine().input.setFocus(item); });

@@ -70,6 +70,24 @@ TEST(LessonLaunch, LeavingReturnsToTheCardWithItsNeighboursAndLeavesNothingBehin
     }
 }
 
+TEST(LessonLaunch, TheBackButtonTakesNoTouchOnWhatIsDrawnOverIt) {
+    GameHarness game;
+    startLesson(game, Game::letsCount);
+    game.waitForInput();
+    const Point button = game.find("gameBackButton.png").centre();
+    {
+        // As a thing of the game that has come to lie there, drawn above the button.
+        const OwnedNode lemon(game.engine().stage.newImage("Images/lemon.png", {60, 60}, button));
+        game.tap(button);
+        game.wait(1s);
+        EXPECT_EQ(game.state(), ScreenState::game);
+        EXPECT_THAT(game.heard(), Not(Contains("down")));
+    }
+    game.tap(button);
+    game.wait(1s);
+    EXPECT_EQ(game.state(), ScreenState::select);
+}
+
 TEST(LessonLaunch, PlayMovesToTheNextLessonAndStartsIt) {
     struct Case {
         Record record;

@@ -201,4 +201,24 @@ EngineHarness::EngineHarness(HarnessOptions options) : Harness(std::move(options
     attach(bare);
 }
 
+Point Harness::pointOn(const Shown& shown) const {
+    const auto finds = [&](Point at) {
+        const std::vector<Node> hits = engine().stage.objectsAt(at);
+        return std::ranges::find(hits, shown.node) != hits.end();
+    };
+    const Point centre = shown.centre();
+    std::optional<Point> nearest;
+    constexpr int steps = 16;
+    for (int across = 1; across < steps && !finds(centre); ++across) {
+        for (int down = 1; down < steps; ++down) {
+            const Point at{std::lerp(shown.bounds.left, shown.bounds.right, across / double(steps)),
+                           std::lerp(shown.bounds.top, shown.bounds.bottom, down / double(steps))};
+            if (finds(at) && (!nearest || distance(at, centre) < distance(*nearest, centre))) {
+                nearest = at;
+            }
+        }
+    }
+    return nearest.value_or(centre);
+}
+
 } // namespace pemberlin

@@ -60,8 +60,8 @@ public:
     /// A touch that begins and ends with no time between.
     void tap(Point at);
 
-    /// Taps the centre of `find(name)`.
-    void tap(std::string_view name) { tap(find(name).centre()); }
+    /// Taps `find(name)` where it shows, as near its centre as it can.
+    void tap(std::string_view name) { tap(pointOn(find(name))); }
 
     /// A touch that moves evenly, once a step, and ends.
     void drag(Point from, Point to, Millis time = 300ms);
@@ -84,6 +84,10 @@ public:
     /// The frontmost of `findAll`. Throws when there is none, which fails a test with a list of what there
     /// is.
     Shown find(std::string_view name) const;
+
+    /// The centre of what is shown or, where a picture does not show there (a hole, a gap between digits),
+    /// the nearest point where a touch finds it.
+    Point pointOn(const Shown& shown) const;
 
     bool shows(std::string_view name) const { return !findAll(name).empty(); }
 

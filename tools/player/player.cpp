@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace pemberlin {
@@ -153,7 +154,7 @@ std::vector<NumeralShown> numeralsShown(const Harness& game) {
     for (const Shown& shown : game.scene()) {
         for (const char* set : {"colorful", "shark", "penguin", "aquarium"}) {
             if (const auto value = numberAfter(set, shown.image); value && shown.alpha > 0.99) {
-                numerals.push_back({*value, shown.centre()});
+                numerals.push_back({*value, shown.centre(), game.pointOn(shown)});
             }
         }
     }

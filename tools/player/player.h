@@ -76,6 +76,7 @@ std::vector<WrittenNumber> writtenNumbers(const Harness& game);
 struct NumeralShown {
     int value;
     Point centre;
+    Point touch; ///< where a finger finds it: its centre, unless that is a hole in it
 };
 
 /// The large decorated numerals that show in full, of whichever set, back to front.

@@ -1,9 +1,12 @@
 #include "host/graphics/display.h"
 
+#include "host/graphics/hitMasks.h"
 #include "host/graphics/offscreen.h"
 #include "host/graphics/renderer.h"
 
 #include <GLES3/gl3.h>
+
+#include <map>
 
 namespace pemberlin {
 
@@ -17,6 +20,7 @@ struct Display::Parts {
 
     Fonts fonts;
     std::vector<PictureSource> sources;
+    std::map<PictureId, HitMask> hitMasks;
     std::optional<OffscreenContext> context;
     std::optional<Framebuffer> standInForWindow;
     std::optional<Renderer> renderer;
@@ -63,11 +67,26 @@ std::optional<PictureId> Display::loadPicture(Folder folder, std::string_view pa
     const std::string variant = std::string(path).insert(std::min(path.rfind('.'), path.size()), suffix);
     for (const std::string_view name : {std::string_view(variant), path}) {
         if (const auto file = storage.locate(folder, name); file && isUsable(*file)) {
-            return parts->add({*file});
+            const PictureId picture = parts->add({*file});
+            // A resource brings its mask from the build; a download is small, and decoded once more.
+            const auto maskFile =
+                folder == Folder::resources ? storage.read(folder, hitMaskPath(path)) : std::nullopt;
+            const auto mask = maskFile                      ? decodeHitMask(*maskFile)
+                              : folder == Folder::documents ? makeHitMask(decodePicture(*file))
+                                                            : std::nullopt;
+            if (mask) {
+                parts->hitMasks.emplace(picture, *mask);
+            }
+            return picture;
         }
     }
     reportMissing(path);
     return std::nullopt;
+}
+
+std::optional<HitMask> Display::hitMask(PictureId picture) const {
+    const auto found = parts->hitMasks.find(picture);
+    return found != parts->hitMasks.end() ? std::optional(found->second) : std::nullopt;
 }
 
 std::optional<PictureId> Display::captureScreen(const Stage& stage) {

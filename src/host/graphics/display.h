@@ -33,6 +33,7 @@ public:
 
     std::optional<PictureId> loadPicture(Folder folder, std::string_view path,
                                          std::string_view suffix) override;
+    std::optional<HitMask> hitMask(PictureId picture) const override;
     std::optional<PictureId> captureScreen(const Stage& stage) override;
     void saveCapture(PictureId capture, std::string_view name) override;
     double textWidth(std::string_view font, double size, std::string_view line) override;

@@ -50,13 +50,18 @@ Node MinigameTurn::newTouchArea(const Node& group, Size size, Point at) {
 }
 
 Listener MinigameTurn::onTap(const Node& target, Callback action) {
+    return onWantedTap(target, [action = std::move(action)] {
+        action();
+        return true;
+    });
+}
+
+Listener MinigameTurn::onWantedTap(const Node& target, std::function<bool()> action) {
     if (isEndGame) { // as for an object whose pop-in ends after the answer
         return {};
     }
     return taps.onTouch(target, [this, action = std::move(action)](const Touch& touch) {
-        if (gate.admits(touch)) {
-            action();
-        }
+        return gate.admits(touch) && action() && !tapsGoOn;
     });
 }
 

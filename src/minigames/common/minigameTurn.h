@@ -50,7 +50,13 @@ protected:
     Node newPromptStripBehindAll();
 
     /// Runs `action` at each touch that begins on the object while input is on, until the turn is answered.
+    /// The touch goes no further (unless `tapsGoOn`), so that one touch acts on one thing at most: the
+    /// front-most under the finger that wants it.
     Listener onTap(const Node& target, Callback action);
+
+    /// The same for an object that wants only some touches: where `action` returns false, the touch goes on
+    /// to what lies behind.
+    Listener onWantedTap(const Node& target, std::function<bool()> action);
 
     /// Fades in the meter and the back button. Input opens when they are in, on a TV too, where no button
     /// shows.
@@ -96,6 +102,10 @@ protected:
 
     IdleHint idleHint;
     bool isEndGame = false;
+
+    /// Set where the child carries things: the backdrop behind everything takes the drags, so a tap on a
+    /// thing goes on to it too.
+    bool tapsGoOn = false;
 
     Scope turn;    ///< all that the close cancels
     Scope taps;    ///< the touch listeners, which the answer ends too

@@ -30,7 +30,7 @@ public:
             CountedItem& entry = gameImages[place];
             popIn(entry.item.node, popInDelay(place), [this, &entry] {
                 speaker.playPop();
-                onTap(entry.item.node, [this, &entry] { count(entry); });
+                onWantedTap(entry.item.node, [this, &entry] { return count(entry); });
             });
         }
         guide.blinkGameCharEyes();
@@ -94,9 +94,10 @@ private:
         });
     }
 
-    void count(CountedItem& entry) {
+    /// False for an item counted already, so that the touch may count one that lies behind it.
+    bool count(CountedItem& entry) {
         if (entry.isCounted()) {
-            return;
+            return false;
         }
         ++counted;
         idleHint.restart();
@@ -113,6 +114,7 @@ private:
         if (counted == numImages) {
             finish();
         }
+        return true;
     }
 
     void showCountInBubble() {

@@ -41,7 +41,11 @@ public:
         }
         onTap(touchAreas.promptStrip, [this] { promptAgain(); });
         for (const Node& target : {touchAreas.bubble, bubbleNumber.node()}) {
-            onTap(target, [this] { speaker.sayNumber(findNumber); });
+            // The number is said, and the touch goes on to the strip behind, which asks again.
+            onWantedTap(target, [this] {
+                speaker.sayNumber(findNumber);
+                return false;
+            });
         }
         turn.everyFrame([this] { step(); });
         lesson.showChrome();

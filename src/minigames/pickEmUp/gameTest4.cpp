@@ -28,6 +28,7 @@ public:
           bubbleNumeral(lesson.services, task.numRequiredImages),
           basket(lesson.services, gameGroup, basketOption, task.numImages),
           drag(lesson.services, dragDrift[layout]) {
+        tapsGoOn = true;
         touchAreas = newBubbleTouchAreas();
         placeGameGroup(groupPlacements);
     }

@@ -24,6 +24,9 @@ constexpr std::string_view fullPrompt = "canPutBackNumOrder";
 /// A finger that has moved less than this, both across and down, has tapped.
 constexpr double tapSlack = 3;
 
+/// Room left round a numeral that is let go, for its bobbing and a finger's width of edge.
+constexpr double reachMargin = 4;
+
 class PuzzleFunTurn : public MinigameTurn {
 public:
     PuzzleFunTurn(Lesson& lesson, const Rung& rung)
@@ -31,6 +34,7 @@ public:
           bubbles(engine, gameGroup, lesson.services.metrics.screenEdgeY),
           instructionsBox(newPromptStripBehindAll()), // so that a numeral left on the guide is picked up
           drag(lesson.services, dragDrift[layout]) {
+        tapsGoOn = true;
         placeGameGroup(groupPlacements);
     }
 
@@ -166,7 +170,7 @@ private:
             place(piece);
             return;
         }
-        piece.putDown(gameGroup->contentToLocal(withinReach(piece.numeral()->contentPosition())));
+        piece.putDown(gameGroup->contentToLocal(withinReach(piece, piece.numeral()->contentPosition())));
         const Point moved = drag.finger() - beganTouch;
         if (std::abs(moved.x) < tapSlack && std::abs(moved.y) < tapSlack) {
             piece.pop();
@@ -176,14 +180,24 @@ private:
         }
     }
 
-    /// A numeral left off the screen or under the back button could never be picked up again.
-    Point withinReach(Point onStage) const {
-        const Box screen = stage.viewport().visible;
-        Point place{std::clamp(onStage.x, screen.left, screen.right),
-                    std::clamp(onStage.y, screen.top, screen.bottom)};
+    /// A numeral let go rests wholly within the safe part of the screen and clear of the back button, where
+    /// the child sees all of it and can always pick it up again.
+    Point withinReach(const Piece& piece, Point onStage) const {
+        const ScreenMetrics& metrics = lesson.services.metrics;
+        const Box shown = gameGroup->toStage().apply(Box::around({}, piece.restingSize()));
+        const Size half{shown.width() / 2 + reachMargin, shown.height() / 2 + reachMargin};
+        const auto within = [](double value, double low, double high) {
+            return std::clamp(value, low, std::max(low, high));
+        };
+        Point place{
+            within(onStage.x, metrics.safeScreenOriginX + half.width, metrics.safeScreenEdgeX - half.width),
+            within(onStage.y, metrics.safeScreenOriginY + half.height, metrics.screenEdgeY - half.height)};
+        // Out of the button's way by the shorter of the two ways that keep it on the screen: right or down.
         if (const Box button = lesson.services.backButton->contentBounds();
-            place.x <= button.right && place.y <= button.bottom) {
-            place.x = button.right + 10;
+            Box::around(place, {2 * half.width, 2 * half.height}).overlaps(button)) {
+            const double right = button.right + half.width - place.x;
+            const double down = button.bottom + half.height - place.y;
+            (right <= down ? place.x : place.y) += std::min(right, down);
         }
         return place;
     }

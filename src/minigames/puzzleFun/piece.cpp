@@ -35,6 +35,14 @@ bool Piece::isOverItsSlot() const {
     return slot() && slot()->contentBounds().contains(numeral()->contentPosition());
 }
 
+Size Piece::restingSize() const {
+    const Box own = numeral()->localBounds();
+    const Pose& rest = plan.scattered;
+    const Box turned = Transform::placing({}, rest.rotation, rest.scale, rest.scale)
+                           .apply(Box::around({}, {own.width(), own.height()}));
+    return {turned.width(), turned.height()};
+}
+
 void Piece::blast() {
     numeral()->toFront();
     if (slot()) {

@@ -20,6 +20,9 @@ public:
     const Node& slot() const { return slotImage; }
 
     bool isLoose() const { return !inSlot; }
+
+    /// The size of the upright box round the numeral at its scatter scale and tilt, in its group.
+    Size restingSize() const;
     bool isOverItsSlot() const;
 
     /// By how much the numeral grows on its slot when it pops in.

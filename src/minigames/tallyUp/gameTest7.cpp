@@ -77,7 +77,7 @@ private:
             CountedItem& entry = gameImages[place];
             popIn(entry.item.node, popInDelay(place), [this, &entry] {
                 playPopUnlessTouched();
-                onTap(entry.item.node, [this, &entry] { count(entry); });
+                onWantedTap(entry.item.node, [this, &entry] { return count(entry); });
                 if (&entry == &gameImages.back()) {
                     turn.after(200ms, [this] { popChoicesIn(); });
                 }
@@ -184,9 +184,10 @@ private:
         stopReadingOut();
     }
 
-    void count(CountedItem& entry) {
+    /// False for an item counted already, so that the touch may count one that lies behind it.
+    bool count(CountedItem& entry) {
         if (entry.isCounted()) {
-            return;
+            return false;
         }
         noteTouch();
         speaker.sayNumber(++counted);
@@ -195,6 +196,7 @@ private:
             effects.animator.animateStart(entry.item, springy);
             effects.animator.animateStart(entry.digit, springy);
         });
+        return true;
     }
 
     void choose(Choice& choice) {

@@ -30,6 +30,7 @@ public:
     WhatsMissingTurn(Lesson& lesson, const SequenceImageOption& kind, const Puzzle& puzzle, OopsSounds& oops)
         : MinigameTurn(lesson), puzzle(puzzle), oops(oops), drag(lesson.services, dragDrift[layout]),
           instructionsBox(newTouchArea(stage.root(), guideStripSize, guideStripPlaces[layout])) {
+        tapsGoOn = true;
         buildRow(kind);
         buildChoices(kind);
         placeGameGroup(groupPlacements);

@@ -2,6 +2,7 @@
 #include "player/homeScreen.h"
 #include "player/player.h"
 #include "player/records.h"
+#include "support/gaps.h"
 #include "support/testing.h"
 #include "support/timeline.h"
 
@@ -98,6 +99,29 @@ TEST(LetsCount, RepeatsItsPromptAfterTwelveQuietSecondsAndWhenTheGuideIsTouched)
     using testing::DoubleNear;
     EXPECT_THAT(prompts, ElementsAre(DoubleNear(0, 1), DoubleNear(12010, 10), DoubleNear(15000, 1),
                                      DoubleNear(27017, 1)));
+}
+
+TEST(LetsCount, ATapBetweenTwoItemsCountsOneAtMost) {
+    struct Case {
+        Record record;
+        int turns;
+    };
+    int taps = 0;
+    for (const Case& lesson : std::vector<Case>{{{.stage = ProgressStage::stage100, .hasAllToys = true}, 8},
+                                                {{.stage = ProgressStage::stage66, .stars = 3}, 1}}) {
+        GameHarness game({.savedData = lesson.record});
+        begin(game);
+        for (int turn = 1; turn <= lesson.turns; ++turn) {
+            const std::vector<Shown> items = itemsShown(game);
+            SCOPED_TRACE(testing::Message() << items.size() << " items of " << items.front().image);
+            const GapTaps gaps = tapBetween(game, items);
+            EXPECT_LE(gaps.mostNumbersSaid, 1);
+            taps += gaps.taps;
+            Player(game, Game::letsCount).winTurn();
+            game.wait(2700ms);
+        }
+    }
+    EXPECT_GT(taps, 0) << "no two items lay close";
 }
 
 } // namespace

@@ -88,5 +88,33 @@ TEST(PuzzleFun, ADistractorFitsNoSlotAndFadesWhenTheBoardIsFull) {
     EXPECT_EQ(starsShown(game), 3);
 }
 
+TEST(PuzzleFun, ANumeralLetGoByTheBackButtonRestsClearOfItAndIsPickedUpAgain) {
+    for (const std::string_view device : {"tablet", "phone960", "phone"}) {
+        SCOPED_TRACE(device);
+        GameHarness game(
+            {.device = std::string(device), .savedData = Record{.stage = ProgressStage::stage33}});
+        begin(game);
+        const ScreenMetrics metrics(game.platform().device, game.engine().stage.viewport());
+        const Box button = game.find("gameBackButton.png").bounds;
+        carry(game, *numeralAt(game, 6), {60, 45});
+        game.wait(1s);
+
+        const Box numeral = game.find("shark6.png").bounds;
+        EXPECT_FALSE(numeral.overlaps(button)) << game.screenAsText();
+        EXPECT_TRUE((Box{metrics.safeScreenOriginX, metrics.safeScreenOriginY, metrics.safeScreenEdgeX,
+                         metrics.screenEdgeY}
+                         .contains({numeral.left, numeral.top})));
+
+        // Its corner nearest the button.
+        const Point reach{numeral.left + 4, numeral.top + numeral.height() / 2};
+        game.forgetEvents();
+        carry(game, reach, {halfW, halfH});
+        game.wait(1s);
+        EXPECT_EQ(game.state(), ScreenState::game);
+        EXPECT_LT(distance(*numeralAt(game, 6), {halfW, halfH}), 12) << "it was carried";
+        EXPECT_THAT(game.heard(), Not(Contains("down")));
+    }
+}
+
 } // namespace
 } // namespace pemberlin

@@ -3,6 +3,7 @@
 #include "player/homeScreen.h"
 #include "player/player.h"
 #include "player/records.h"
+#include "support/gaps.h"
 #include "support/testing.h"
 #include "support/timeline.h"
 
@@ -192,6 +193,17 @@ TEST(TallyUp, IsWonByTheRightNumeralAloneAndAwardsTheStarOnCue) {
                             {1300ms, "two"},
                             {2250ms, itemWord},
                             {3550ms, heardOn(game, {21}).at(0), 21}}));
+}
+
+TEST(TallyUp, ATapBetweenTwoItemsCountsOneAtMost) {
+    GameHarness game({.savedData = Record{.stage = ProgressStage::stage66}});
+    begin(game);
+    game.wait(2s);
+    const std::vector<Shown> items = itemsShown(game);
+    ASSERT_EQ(items.size(), 9U);
+    const GapTaps gaps = tapBetween(game, items);
+    EXPECT_GT(gaps.taps, 0);
+    EXPECT_LE(gaps.mostNumbersSaid, 1);
 }
 
 } // namespace

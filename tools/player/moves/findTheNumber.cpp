@@ -15,7 +15,7 @@ bool moveInFindTheNumber(Harness& game, Answer answer) {
     const std::vector<NumeralShown> numerals = numeralsShown(game);
     for (const NumeralShown& numeral : numerals) {
         if ((numeral.value == asked) == (answer == Answer::right)) {
-            game.tap(numeral.centre);
+            game.tap(numeral.touch);
             return true;
         }
     }

@@ -10,7 +10,7 @@ bool moveInTallyUp(Harness& game, Answer answer) {
     const auto total = std::ssize(itemsShown(game));
     for (const NumeralShown& numeral : numerals) {
         if ((numeral.value == total) == (answer == Answer::right)) {
-            game.tap(numeral.centre);
+            game.tap(numeral.touch);
             return true;
         }
     }

@@ -1,0 +1,23 @@
+#include "engine/hitMask.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pemberlin {
+
+bool HitMask::covers(Point at) const {
+    if (!(at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1)) {
+        return false;
+    }
+    // The far edges belong to the last cells.
+    const int column = std::min(static_cast<int>(std::floor(at.x * columns)), columns - 1);
+    const int row = std::min(static_cast<int>(std::floor(at.y * rows)), rows - 1);
+    const auto cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + column;
+    return column >= 0 && row >= 0 && cell < cells.size() && cells[cell];
+}
+
+bool HitMask::showsNowhere() const {
+    return std::ranges::none_of(cells, [](bool cell) { return cell; });
+}
+
+} // namespace pemberlin
