@@ -44,8 +44,10 @@ struct PromoFile {
     std::string type;
     std::string suffix;
 
+    bool isImage() const { return type == "image"; }
+
     /// An image is made for screens of one image suffix; other files are for all.
-    bool isFor(std::string_view imageSuffix) const { return type != "image" || suffix == imageSuffix; }
+    bool isFor(std::string_view imageSuffix) const { return !isImage() || suffix == imageSuffix; }
 };
 
 /// One store's section.
