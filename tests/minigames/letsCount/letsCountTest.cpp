@@ -104,15 +104,23 @@ TEST(LetsCount, RepeatsItsPromptAfterTwelveQuietSecondsAndWhenTheGuideIsTouched)
 TEST(LetsCount, ATapBetweenTwoItemsCountsOneAtMost) {
     struct Case {
         Record record;
+        std::int64_t clock;
         int turns;
+        std::string_view kind; ///< of the first turn, if it matters
     };
-    int taps = 0;
-    for (const Case& lesson : std::vector<Case>{{{.stage = ProgressStage::stage100, .hasAllToys = true}, 8},
-                                                {{.stage = ProgressStage::stage66, .stars = 3}, 1}}) {
-        GameHarness game({.savedData = lesson.record});
+    // Twenty turns of the last stage, and eight lemons of the one before, as they were seen to count twice.
+    for (const Case& lesson : std::vector<Case>{
+             {{.stage = ProgressStage::stage100, .hasAllToys = true}, 1'700'000'000, 20, ""},
+             {{.stage = ProgressStage::stage66, .stars = 3}, 1'700'000'009, 1, "Images/lemon.png"}}) {
+        GameHarness game({.savedData = lesson.record, .clock = lesson.clock});
         begin(game);
+        int taps = 0;
         for (int turn = 1; turn <= lesson.turns; ++turn) {
             const std::vector<Shown> items = itemsShown(game);
+            ASSERT_FALSE(items.empty());
+            if (turn == 1 && !lesson.kind.empty()) {
+                ASSERT_EQ(items.front().image, lesson.kind);
+            }
             SCOPED_TRACE(testing::Message() << items.size() << " items of " << items.front().image);
             const GapTaps gaps = tapBetween(game, items);
             EXPECT_LE(gaps.mostNumbersSaid, 1);
@@ -120,8 +128,8 @@ TEST(LetsCount, ATapBetweenTwoItemsCountsOneAtMost) {
             Player(game, Game::letsCount).winTurn();
             game.wait(2700ms);
         }
+        EXPECT_GT(taps, 0) << "no two items lay close";
     }
-    EXPECT_GT(taps, 0) << "no two items lay close";
 }
 
 } // namespace

@@ -196,11 +196,13 @@ TEST(TallyUp, IsWonByTheRightNumeralAloneAndAwardsTheStarOnCue) {
 }
 
 TEST(TallyUp, ATapBetweenTwoItemsCountsOneAtMost) {
-    GameHarness game({.savedData = Record{.stage = ProgressStage::stage66}});
+    // Nine oranges, as they were seen to count twice.
+    GameHarness game({.savedData = Record{.stage = ProgressStage::stage66}, .clock = 1'700'000'003});
     begin(game);
     game.wait(2s);
     const std::vector<Shown> items = itemsShown(game);
     ASSERT_EQ(items.size(), 9U);
+    ASSERT_EQ(items.front().image, "Images/orange.png");
     const GapTaps gaps = tapBetween(game, items);
     EXPECT_GT(gaps.taps, 0);
     EXPECT_LE(gaps.mostNumbersSaid, 1);
