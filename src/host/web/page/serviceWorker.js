@@ -1,0 +1,87 @@
+// Keeps the game playable with no network. Each version of the site has a cache of its own, named after it,
+// filled whole before the version takes over and dropped only when a newer one has; the worker of a version
+// answers only from that version's cache, so that a page never mixes files of two. Requests that leave the
+// site, such as the promotion's, go by as if it were not there.
+//
+// The page registers it as serviceWorker.js?version=V&suffix=S: V from site.json, S the picture suffix that
+// the screen uses ("" or "@2x"), so that the other size of every picture is not fetched.
+
+const parameters = new URL(self.location).searchParams;
+const version = parameters.get("version") ?? "";
+const suffix = parameters.get("suffix") ?? "";
+const prefix = "pemberlin ";
+const cacheName = prefix + version;
+
+/// The files of the list that this screen can use: a picture made in both sizes is kept in one.
+function filesToKeep(paths) {
+    const all = new Set(paths);
+    const isOtherSize = (path) => {
+        const variant = path.replace(/(\.\w+)$/, "@2x$1");
+        return suffix === "@2x" ? variant !== path && all.has(variant) : /@2x\.\w+$/.test(path);
+    };
+    return paths.filter((path) => !isOtherSize(path));
+}
+
+async function fillCache() {
+    const answer = await fetch("site.json", { cache: "no-store" });
+    if (!answer.ok) {
+        throw new Error(`site.json answered ${answer.status}`);
+    }
+    const list = await answer.clone().json();
+    if (String(list.version) !== version) {
+        throw new Error(`the site now holds version ${list.version}, not ${version}`);
+    }
+    const paths = Array.isArray(list.files) ? list.files.map((file) => file.path) : Object.keys(list.files);
+    // Each file is asked of the server anew ("no-cache" lets it answer that the browser already has it), so that
+    // nothing of an older version comes in from the browser's own cache.
+    const answers = await Promise.all(filesToKeep(paths).map(async (path) => {
+        const file = await fetch(path, { cache: "no-cache" });
+        if (!file.ok) {
+            throw new Error(`${path} answered ${file.status}`);
+        }
+        return [path, file];
+    }));
+    const index = answers.find(([path]) => path === "index.html");
+    if (index !== undefined) {
+        answers.push(["./", index[1].clone()]); // the page as it is opened, by its folder
+    }
+    answers.push(["site.json", answer]);
+    const cache = await caches.open(cacheName); // only now, so that a version that fails leaves no trace
+    await Promise.all(answers.map(([path, file]) => cache.put(path, file)));
+}
+
+self.addEventListener("install", (event) => {
+    event.waitUntil(fillCache().catch(async (error) => {
+        await caches.delete(cacheName); // half a version is no version
+        throw error;
+    }));
+});
+
+self.addEventListener("activate", (event) => {
+    event.waitUntil(caches.keys().then((names) =>
+        Promise.all(names.filter((name) => name.startsWith(prefix) && name !== cacheName).map((name) => caches.delete(name)))));
+});
+
+self.addEventListener("message", (event) => {
+    if (event.data === "take over") {
+        self.skipWaiting();
+    }
+});
+
+self.addEventListener("fetch", (event) => {
+    const request = event.request;
+    const url = new URL(request.url);
+    if (request.method !== "GET" || url.origin !== self.location.origin) {
+        return;
+    }
+    if (url.pathname.endsWith("/site.json") && url.search === "?latest") {
+        // The page asks what the server holds now; with no network, this version is the latest there is.
+        event.respondWith(fetch(request).catch(() => caches.open(cacheName).then((cache) => cache.match("site.json"))));
+        return;
+    }
+    if (url.search !== "") {
+        return;
+    }
+    event.respondWith(caches.open(cacheName).then(async (cache) =>
+        (await cache.match(request, { ignoreVary: true })) ?? fetch(request)));
+});
