@@ -22,13 +22,17 @@ constexpr double highestTakeOff = 235;
 constexpr double hopSpeed = 4;
 constexpr int mostHops = 5;
 
+/// How much further left a guide stands on the card strip. A wide screen has the room.
+constexpr ByLayout<double> stripSteps{35, 35, 45};
+
 } // namespace
 
 CharacterController::CharacterController(Engine& engine, Speaker& speaker, const ScreenMetrics& metrics,
                                          ThoughtBubble& thoughtBubble, Character character)
     : random(engine.random), stage(engine.stage), speaker(speaker), thoughtBubble(thoughtBubble),
       design(designOf(character)), layout(design.layouts[metrics.layout]),
-      waitingY(metrics.screenEdgeY + 400), scope(engine) {}
+      waitingY(metrics.screenEdgeY + 400), stripStep(stripSteps[metrics.layout]), normal(layout.normal),
+      scope(engine) {}
 
 void CharacterController::setupGameCharacter() {
     scope.cancelAll();
@@ -40,14 +44,15 @@ void CharacterController::setupGameCharacter() {
     gameCharToFront();
 }
 
-void CharacterController::showGameCharacter() {
+void CharacterController::showGameCharacter(Stance stance) {
     if (!group() || isShown) {
         return;
     }
     isShown = true;
+    normal = layout.normal - Point{stance == Stance::strip ? stripStep : 0, 0};
     nextBlinkTimer.cancel();
     puppet.openEyes(false);
-    scope.tween(group(), 800ms, Ease::inOutExpo).position(layout.normal).scale(layout.origScale).then([this] {
+    scope.tween(group(), 800ms, Ease::inOutExpo).position(normal).scale(layout.origScale).then([this] {
         startLiving();
     });
 }
@@ -128,7 +133,7 @@ void CharacterController::beSurprised() {
     if (!leanTimer.pending()) {
         poseTween.cancel();
         poseTween = scope.tween(group(), 400ms, Ease::outExpo)
-                        .position(layout.normal + leanShift)
+                        .position(normal + leanShift)
                         .rotation(leanRotation)
                         .scale(layout.origScale - leanShrinking);
     }
@@ -139,10 +144,8 @@ void CharacterController::beSurprised() {
 }
 
 void CharacterController::endMood() {
-    poseTween = scope.tween(group(), 800ms, Ease::outExpo)
-                    .position(layout.normal)
-                    .rotation(0)
-                    .scale(layout.origScale);
+    poseTween =
+        scope.tween(group(), 800ms, Ease::outExpo).position(normal).rotation(0).scale(layout.origScale);
     changeGameCharFace(Mood::normal);
     nextBlinkTimer.resume();
     reopenTimer.resume();

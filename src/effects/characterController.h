@@ -19,6 +19,10 @@ enum class Mood {
     surprised, ///< leans back and looks right
 };
 
+/// Where a guide stands: in a lesson, or on the card strip, where it stands further left, so that neither a
+/// wave nor a hop reaches the bars on the tiles beside it.
+enum class Stance { lesson, strip };
+
 /// There is one for each animal, shared by the menus and the lessons. Without a puppet it does nothing.
 class CharacterController {
 public:
@@ -31,7 +35,7 @@ public:
 
     /// Slides it in, in 800 ms, unless it counts as shown: which it does until it is hidden, even when it was
     /// removed and set up again meanwhile.
-    void showGameCharacter();
+    void showGameCharacter(Stance stance = Stance::lesson);
 
     /// Stops all it does and drops it below the screen.
     void hideGameCharacter();
@@ -74,6 +78,8 @@ private:
     const PuppetDesign& design;
     const PuppetLayout& layout;
     double waitingY;
+    double stripStep;
+    Point normal; ///< of the stance it was last shown in
 
     Puppet puppet;
     bool isShown = false;

@@ -23,7 +23,8 @@ TileOffset tilePositionOffset(std::size_t tileCount, std::size_t tile) {
     static constexpr std::array<std::array<TileOffset, 3>, 3> tilePositionOffsets{{
         {{{{20, -8}, 0, 1}}},
         {{{{-30, -58}, 0, 0.63}, {{43, 62}, 0, 0.63}}},
-        {{{{-60, -58}, 2, 0.63}, {{80, -58}, -3, 0.63}, {{14, 62}, 2, 0.63}}},
+        // Clear of the guide, who stands at the bottom left.
+        {{{{-45, -58}, 2, 0.63}, {{95, -58}, -3, 0.63}, {{29, 62}, 2, 0.63}}},
     }};
     return tilePositionOffsets.at(tileCount - 1).at(tile);
 }

@@ -40,7 +40,7 @@ void StripGuides::dismiss() {
 }
 
 void StripGuides::show(Character character) {
-    guides[character].showGameCharacter();
+    guides[character].showGameCharacter(Stance::strip);
     guides[character].gameCharToFront();
     bgWhite->toFront();
 }

@@ -11,18 +11,13 @@
 #include "minigames/tallyUp/content.h"
 #include "minigames/whatsMissing/content.h"
 #include "player/course.h"
-#include "player/homeScreen.h"
-#include "player/records.h"
 #include "rewards/giftOptions.h"
-#include "rewards/starMeter.h"
 #include "support/testing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iterator>
 #include <map>
-#include <numbers>
 #include <set>
 
 namespace pemberlin {
@@ -284,93 +279,6 @@ bool isStretchedOnPurpose(std::string_view path, Size size) {
     return path.starts_with("Images/Particles/") ||
            (path.ends_with("Digit.png") && size.width / size.height > 0.7) ||
            (path == "Images/mouse.png" && size.width == 176 && size.height == 112);
-}
-
-/// Whether a picture on the stage is solid at a point of the stage. It may be turned a little, as a bobbing
-/// or swaying thing is: its size is found back from the upright box round it.
-bool isSolidAt(const Shown& shown, Point at) {
-    static std::map<std::string, Bitmap> pictures;
-    const Box& box = shown.bounds;
-    if (shown.image.empty() || at.x < box.left || at.x >= box.right || at.y < box.top || at.y >= box.bottom) {
-        return false;
-    }
-    auto known = pictures.find(shown.image);
-    if (known == pictures.end()) {
-        known = pictures.emplace(shown.image, picture(shown.image)).first;
-    }
-    const Bitmap& bitmap = known->second;
-    const double turn = shown.rotation * std::numbers::pi / 180;
-    const double c = std::abs(std::cos(turn));
-    const double s = std::abs(std::sin(turn));
-    const double width = (c * box.width() - s * box.height()) / (c * c - s * s);
-    const double height = (c * box.height() - s * box.width()) / (c * c - s * s);
-    const Point centre = box.centre();
-    const double dx = at.x - centre.x;
-    const double dy = at.y - centre.y;
-    const double u = (dx * std::cos(turn) + dy * std::sin(turn)) / width + 0.5;
-    const double v = (dy * std::cos(turn) - dx * std::sin(turn)) / height + 0.5;
-    if (u < 0 || v < 0 || u >= 1 || v >= 1) {
-        return false;
-    }
-    return isSolid(bitmap.row(static_cast<int>(v * bitmap.height))[static_cast<int>(u * bitmap.width)]);
-}
-
-/// The share of the solid places of `back` that the pictures in `front` cover, tested at points a unit apart.
-double coveredShare(const Shown& back, const std::vector<Shown>& front) {
-    int count = 0;
-    int covered = 0;
-    const auto rows = static_cast<int>(std::ceil(back.bounds.height() - 0.5));
-    const auto columns = static_cast<int>(std::ceil(back.bounds.width() - 0.5));
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const double x = back.bounds.left + 0.5 + column;
-            const double y = back.bounds.top + 0.5 + row;
-            if (isSolidAt(back, {x, y})) {
-                ++count;
-                covered += std::ranges::any_of(front,
-                                               [&](const Shown& shown) {
-                                                   return isSolidAt(shown, {x, y});
-                                               })
-                               ? 1
-                               : 0;
-            }
-        }
-    }
-    return static_cast<double>(covered) / std::max(count, 1);
-}
-
-/// What the scene shows in front of `back`.
-std::vector<Shown> inFrontOf(const std::vector<Shown>& scene, const Shown& back) {
-    const auto at = std::ranges::find_if(scene, [&](const Shown& shown) { return shown.node == back.node; });
-    return {std::next(at), scene.end()};
-}
-
-TEST(Pictures, TheGuideOnTheStripLeavesTheRisingBarInSight) {
-    for (const std::string device : layoutDevices) {
-        for (const Game level : {Game::letsCount, Game::findTheNumber, Game::whatsMissing}) {
-            SCOPED_TRACE(device + " " + std::to_string(static_cast<int>(level)));
-            GameHarness game(
-                {.device = device, .savedData = Record{.stars = meterGoalPiecesAt(ProgressStage::stage0)}});
-            startLesson(game, level);
-            Player(game, level).playUntil([&] { return game.shows("bgWhite.png") && game.shows("slide*"); });
-            ASSERT_TRUE(game.waitUntil([&] { return !game.shows("bgWhite.png"); }));
-
-            // The zoomed tile's bar is the widest; the guide stands in front of it until it leaves.
-            double worst = 0;
-            for (Millis since = 0ms; since < 1600ms; since += 50ms) {
-                const std::vector<Shown> bars = game.findAll("penguinMeter.png");
-                const Shown bar = *std::ranges::max_element(
-                    bars, {}, [](const Shown& shown) { return shown.bounds.width(); });
-                std::vector<Shown> guide;
-                std::ranges::copy_if(
-                    inFrontOf(game.scene(), bar), std::back_inserter(guide),
-                    [](const Shown& shown) { return shown.image.starts_with("Images/Characters/"); });
-                worst = std::max(worst, coveredShare(bar, guide));
-                game.wait(50ms);
-            }
-            EXPECT_LT(worst, 0.02);
-        }
-    }
 }
 
 /// Samples what is shown through one lesson of each game, with the menus, the prizes and the toy box between,

@@ -155,9 +155,9 @@ TEST(Strip, ACardShowsTheTilesOfItsGamesThatAreOn) {
     EXPECT_TRUE(tileStands("game8.png", {-30, -58}));
     EXPECT_TRUE(tileStands("game5.png", {43, 62}));
     goToCard(game, Character::cat);
-    EXPECT_TRUE(tileStands("game1.png", {-60, -58}));
-    EXPECT_TRUE(tileStands("game4.png", {80, -58}));
-    EXPECT_TRUE(tileStands("game3.png", {14, 62}));
+    EXPECT_TRUE(tileStands("game1.png", {-45, -58}));
+    EXPECT_TRUE(tileStands("game4.png", {95, -58}));
+    EXPECT_TRUE(tileStands("game3.png", {29, 62}));
     goToCard(game, Character::penguin);
     EXPECT_TRUE(tileStands("game6.png", {20, -8}));
 }
