@@ -17,14 +17,21 @@ if(PEMBERLIN_STRICT)
     add_link_options(${sanitizers})
 endif()
 
-# A test that opens no window and no connection does not wait for those libraries to load.
-add_link_options(-Wl,--as-needed)
-
 # Both only shorten the wait, and are used when they are there.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
+
+# The browser's module has one linker, and loads no libraries. Its sources are compiled as they are.
+if(PEMBERLIN_WEB)
+    add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/src/host/web/portability.h" -Wno-unknown-warning-option)
+    return()
+endif()
+
+# A test that opens no window and no connection does not wait for those libraries to load.
+add_link_options(-Wl,--as-needed)
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

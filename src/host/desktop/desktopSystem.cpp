@@ -1,6 +1,7 @@
 #include "host/desktop/desktopSystem.h"
 
 #include "engine/links.h"
+#include "host/mailLink.h"
 
 #include <SDL.h>
 #include <spawn.h>
@@ -33,15 +34,6 @@ std::optional<pid_t> spawn(std::vector<std::string> words) {
     const int error = posix_spawnp(&process, arguments[0], nullptr, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
     return error == 0 ? std::optional(process) : std::nullopt;
-}
-
-std::string mailtoLink(const Mail& mail) {
-    std::string body;
-    for (const char character : mail.body) {
-        body += character == '\n' ? "\r\n" : std::string(1, character);
-    }
-    return "mailto:" + percentEncoded(mail.to) + "?subject=" + percentEncoded(mail.subject) +
-           "&body=" + percentEncoded(body);
 }
 
 } // namespace

@@ -72,12 +72,8 @@ void EventPump::deliver(const SDL_Event& event) {
 }
 
 void EventPump::deliverTouch(std::int64_t finger, TouchPhase phase, Point pixel) {
-    // No touch begins on the bars beside the screen, and none leaves the screen.
-    const Point at = ScreenFit(visible, window.size()).toPixels.inverse().apply(pixel);
-    const Point onScreen{std::clamp(at.x, visible.left, visible.right),
-                         std::clamp(at.y, visible.top, visible.bottom)};
-    if (phase != TouchPhase::began || distance(at, onScreen) < 1) {
-        input.finger(finger, phase, onScreen);
+    if (const auto onScreen = ScreenFit(visible, window.size()).touchAt(pixel, phase, visible)) {
+        input.finger(finger, phase, *onScreen);
     }
 }
 

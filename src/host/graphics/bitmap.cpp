@@ -9,13 +9,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-void premultiply(Pixel& pixel) {
-    const auto scaled = [alpha = pixel.a](std::uint8_t level) {
-        return static_cast<std::uint8_t>((level * alpha + 127) / 255);
-    };
-    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
-
 } // namespace
 
 Bitmap takeBitmap(SDL_Surface* surface) {
@@ -30,11 +23,7 @@ Bitmap takeBitmap(SDL_Surface* surface) {
     SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), source->w * 4);
     if (source->format->Amask != 0) {
-        for (Pixel& pixel : bitmap.pixels) {
-            if (pixel.a != 255) {
-                premultiply(pixel);
-            }
-        }
+        premultiplyAlpha(bitmap);
     }
     return bitmap;
 }

@@ -33,6 +33,9 @@ struct Bitmap {
     std::vector<Pixel> pixels; ///< row by row from the top
 };
 
+/// Multiplies the colours by the alpha, for decoders that give them unmultiplied.
+void premultiplyAlpha(Bitmap& bitmap);
+
 /// Frees the surface. Null gives an empty bitmap.
 Bitmap takeBitmap(SDL_Surface* surface);
 

@@ -10,14 +10,6 @@ constexpr int threadCount = 3;
 /// Work in advance pauses while so many images wait to be taken, since each may hold megabytes.
 constexpr std::size_t mostAhead = 6;
 
-/// Only backdrops are wider, and they are never shown much below their size.
-constexpr int widestWithMipmaps = 1500;
-
-TextureImage imageOfFile(const std::string& path) {
-    const Bitmap picture = decodePicture(path);
-    return prepareTexture(picture, picture.width > widestWithMipmaps ? Mipmaps::without : Mipmaps::with);
-}
-
 } // namespace
 
 DecoderPool::DecoderPool() {
@@ -40,7 +32,7 @@ void DecoderPool::request(const std::string& path, bool isUrgent) {
     changed.notify_all();
 }
 
-std::pair<std::string, TextureImage> DecoderPool::takeWaiting(const std::string& path) {
+std::optional<PictureDecoder::Decoded> DecoderPool::takeWaiting(const std::string& path) {
     request(path, true);
     std::unique_lock lock(mutex);
     const auto isDone = [](const auto& job) { return job.second.has_value(); };
@@ -49,7 +41,7 @@ std::pair<std::string, TextureImage> DecoderPool::takeWaiting(const std::string&
     return take(wanted != begun.end() && wanted->second ? wanted : std::ranges::find_if(begun, isDone));
 }
 
-std::optional<std::pair<std::string, TextureImage>> DecoderPool::takeFinished() {
+std::optional<PictureDecoder::Decoded> DecoderPool::takeFinished() {
     const std::lock_guard lock(mutex);
     const auto done = std::ranges::find_if(begun, [](const auto& job) { return job.second.has_value(); });
     if (done == begun.end()) {
@@ -58,7 +50,7 @@ std::optional<std::pair<std::string, TextureImage>> DecoderPool::takeFinished() 
     return take(done);
 }
 
-std::pair<std::string, TextureImage> DecoderPool::take(Jobs::iterator done) {
+PictureDecoder::Decoded DecoderPool::take(Jobs::iterator done) {
     auto job = begun.extract(done);
     changed.notify_all();
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): both callers found it decoded
@@ -76,7 +68,7 @@ void DecoderPool::work(const std::stop_token& stop) {
         begun[path] = std::nullopt;
 
         lock.unlock();
-        TextureImage image = imageOfFile(path);
+        TextureImage image = preparePictureTexture(decodePicture(path));
         lock.lock();
 
         begun[path] = std::move(image);

@@ -1,7 +1,7 @@
 // Threads that turn picture files into texture images while the game goes on.
 #pragma once
 
-#include "host/graphics/textureImage.h"
+#include "host/graphics/pictureDecoder.h"
 
 #include <condition_variable>
 #include <deque>
@@ -11,20 +11,14 @@
 
 namespace pemberlin {
 
-/// All its functions are for the one thread that draws.
-class DecoderPool {
+/// It always waits: `takeWaiting` returns a picture every time.
+class DecoderPool final : public PictureDecoder {
 public:
     DecoderPool();
 
-    /// Has a file decoded, unless that is under way. An urgent one goes before all that wait.
-    void request(const std::string& path, bool isUrgent);
-
-    /// Requests a file urgently, and waits until it or another is done. Returns that file if it is done, or
-    /// else the other, with its path, so that it can be made a texture while the file is still decoding.
-    std::pair<std::string, TextureImage> takeWaiting(const std::string& path);
-
-    /// Any one that is done, with its path.
-    std::optional<std::pair<std::string, TextureImage>> takeFinished();
+    void request(const std::string& path, bool isUrgent) override;
+    std::optional<Decoded> takeWaiting(const std::string& path) override;
+    std::optional<Decoded> takeFinished() override;
 
 private:
     struct Request {
@@ -35,7 +29,7 @@ private:
     using Jobs = std::map<std::string, std::optional<TextureImage>>;
 
     /// With the lock held.
-    std::pair<std::string, TextureImage> take(Jobs::iterator done);
+    Decoded take(Jobs::iterator done);
     void work(const std::stop_token& stop);
 
     std::mutex mutex;

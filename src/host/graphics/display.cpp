@@ -1,10 +1,13 @@
 #include "host/graphics/display.h"
 
+#include "host/graphics/decoderPool.h"
+#include "host/graphics/fonts.h"
 #include "host/graphics/hitMasks.h"
 #include "host/graphics/offscreen.h"
 #include "host/graphics/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <map>
 
@@ -23,6 +26,7 @@ struct Display::Parts {
     std::map<PictureId, HitMask> hitMasks;
     std::optional<OffscreenContext> context;
     std::optional<Framebuffer> standInForWindow;
+    std::optional<DecoderPool> decoders;
     std::optional<Renderer> renderer;
 };
 
@@ -116,7 +120,13 @@ Renderer& Display::renderer() {
     if (drawsTo == DrawsTo::offscreen) {
         (held.context ? *held.context : held.context.emplace()).makeCurrent();
     }
-    return held.renderer ? *held.renderer : held.renderer.emplace(held.sources, held.fonts);
+    if (!held.renderer) {
+        // Left to itself, the allocator would learn to keep the large blocks of decoded pictures for ever.
+        constexpr int threshold = 128 << 10;
+        mallopt(M_MMAP_THRESHOLD, threshold);
+        held.renderer.emplace(held.sources, held.fonts, held.decoders.emplace());
+    }
+    return *held.renderer;
 }
 
 } // namespace pemberlin

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/folderStorage.h"
-#include "host/graphics/bitmap.h"
+#include "host/graphics/lettering.h"
 
 #include <map>
 #include <memory>
@@ -10,18 +10,15 @@
 namespace pemberlin {
 
 /// A font is named by its file or by its family. One that cannot be found measures like an average font.
-class Fonts {
+class Fonts final : public Lettering {
 public:
     explicit Fonts(const FolderStorage& storage);
-    ~Fonts();
-    Fonts(const Fonts&) = delete;
-    Fonts& operator=(const Fonts&) = delete;
+    ~Fonts() override;
 
     double textWidth(std::string_view font, double size, std::string_view line);
     double lineHeight(std::string_view font, double size);
 
-    /// A line in white, as high as `lineHeight`; `size` is in pixels. Empty when it cannot be rendered.
-    Bitmap render(std::string_view font, double size, const std::string& line);
+    Bitmap render(std::string_view font, double size, const std::string& line) override;
 
 private:
     struct Face;

@@ -1,7 +1,5 @@
 #include "host/graphics/pictureTextures.h"
 
-#include <malloc.h>
-
 #include <utility>
 
 namespace pemberlin {
@@ -13,17 +11,14 @@ constexpr std::size_t mostUploadedAhead = 2 * mebibyte; ///< in one frame
 
 } // namespace
 
-PictureTextures::PictureTextures(const std::vector<PictureSource>& sources)
-    : sources(sources), cache(budget) {
-    // Left to itself, the allocator would learn to keep the large blocks of decoded pictures for ever.
-    mallopt(M_MMAP_THRESHOLD, mebibyte / 8);
-}
+PictureTextures::PictureTextures(const std::vector<PictureSource>& sources, PictureDecoder& decoders)
+    : sources(sources), cache(budget), decoders(decoders) {}
 
 bool PictureTextures::expect(PictureId picture) {
     return need(picture, true);
 }
 
-const Texture& PictureTextures::get(PictureId picture) {
+const Texture* PictureTextures::get(PictureId picture) {
     const PictureSource& source = sourceOf(picture);
     if (!source.capture.pixels.empty() && cache.find(source.path) == nullptr) {
         cache.add(source.path, prepareTexture(source.capture, Mipmaps::without));
@@ -31,10 +26,13 @@ const Texture& PictureTextures::get(PictureId picture) {
     // While the picture decodes, the others that this frame needs are uploaded as they are done.
     for (;;) {
         if (const Texture* const texture = cache.find(source.path)) {
-            return *texture;
+            return texture;
         }
-        const auto [path, image] = decoders.takeWaiting(source.path);
-        cache.add(path, image);
+        const auto done = decoders.takeWaiting(source.path);
+        if (!done) {
+            return nullptr;
+        }
+        cache.add(done->first, done->second);
     }
 }
 

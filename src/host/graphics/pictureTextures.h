@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/node.h"
-#include "host/graphics/decoderPool.h"
+#include "host/graphics/pictureDecoder.h"
 #include "host/graphics/texture.h"
 
 namespace pemberlin {
@@ -15,14 +15,15 @@ struct PictureSource {
 
 class PictureTextures {
 public:
-    explicit PictureTextures(const std::vector<PictureSource>& sources);
+    PictureTextures(const std::vector<PictureSource>& sources, PictureDecoder& decoders);
 
     /// Says that this frame needs the picture, so that several can be decoded at once. Returns whether `get`
     /// has it without waiting.
     bool expect(PictureId picture);
 
-    /// Waits for the picture if it must. The texture lasts for the frame.
-    const Texture& get(PictureId picture);
+    /// Waits for the picture if it must and can; null when it has not arrived and cannot be waited for.
+    /// The texture lasts for the frame.
+    const Texture* get(PictureId picture);
 
     /// Decodes in the background what has come onto the stage, hidden or not, and what only has to move or be
     /// uncovered to be seen.
@@ -44,7 +45,7 @@ private:
     std::vector<std::uint64_t> lastOnStage; ///< by picture, counted in calls of `prepareAhead`
     std::uint64_t round = 1;
     TextureCache cache;
-    DecoderPool decoders;
+    PictureDecoder& decoders;
 };
 
 } // namespace pemberlin

@@ -1,11 +1,12 @@
 #include "host/graphics/quadBatch.h"
 
+#include "host/graphics/drawingFailure.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 namespace pemberlin {
 namespace {
@@ -85,7 +86,7 @@ GLuint makeProgram(const char* definitions) {
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (isLinked == GL_FALSE) {
-        throw std::runtime_error("the graphics driver refused the shaders");
+        failToDraw("the graphics driver refused the shaders");
     }
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "mask"), 1);

@@ -49,8 +49,8 @@ double textScaleFor(const Transform& toStage) {
 
 } // namespace
 
-Renderer::Renderer(const std::vector<PictureSource>& sources, Fonts& fonts)
-    : fonts(fonts), pictures(sources), lines(textBudget), white(whiteImage(Mipmaps::without)) {}
+Renderer::Renderer(const std::vector<PictureSource>& sources, Lettering& fonts, PictureDecoder& decoders)
+    : fonts(fonts), pictures(sources, decoders), lines(textBudget), white(whiteImage(Mipmaps::without)) {}
 
 void Renderer::draw(const Stage& stage, PixelSize target, FrameKind kind) {
     pictures.endFrame();
@@ -106,12 +106,12 @@ bool Renderer::hidesAllBehind(const DrawItem& item, const Box& visible) {
     return texture != nullptr && texture->shape.isOpaque;
 }
 
-/// No picture means a plain box; a picture that could not be loaded has no texture.
+/// No picture means a plain box; a picture that could not be loaded, or has not yet arrived, has no texture.
 const Texture* Renderer::textureOf(const Picture* picture) {
     if (picture == nullptr) {
         return &white;
     }
-    return picture->id ? &pictures.get(*picture->id) : nullptr;
+    return picture->id ? pictures.get(*picture->id) : nullptr;
 }
 
 void Renderer::addItem(const DrawItem& item, const Box& visible, const ScreenFit& fit) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/stage.h"
-#include "host/graphics/fonts.h"
+#include "host/graphics/lettering.h"
 #include "host/graphics/pictureTextures.h"
 #include "host/graphics/quadBatch.h"
 #include "host/graphics/screenFit.h"
@@ -16,7 +16,7 @@ enum class FrameKind {
 
 class Renderer {
 public:
-    Renderer(const std::vector<PictureSource>& sources, Fonts& fonts);
+    Renderer(const std::vector<PictureSource>& sources, Lettering& fonts, PictureDecoder& decoders);
 
     /// Into the bound framebuffer, with black bars where its shape is not the screen's.
     void draw(const Stage& stage, PixelSize target, FrameKind kind);
@@ -32,7 +32,7 @@ private:
     Quad lineQuad(const DrawItem& item, const TextBlock::Line& line, Point centre, const ScreenFit& fit);
     void warmUp();
 
-    Fonts& fonts;
+    Lettering& fonts;
     PictureTextures pictures;
     TextureCache lines;
     Texture white;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "engine/input.h"
 #include "host/graphics/pictureHeader.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace pemberlin {
 
@@ -25,6 +27,18 @@ struct ScreenFit {
     int left;
     int top;
     Transform toPixels; ///< from the stage to the window
+
+    /// Where a touch at a pixel of the window lies on the screen. No touch begins on the bars beside the
+    /// screen, and none leaves it.
+    std::optional<Point> touchAt(Point pixel, TouchPhase phase, const Box& visible) const {
+        const Point at = toPixels.inverse().apply(pixel);
+        const Point onScreen{std::clamp(at.x, visible.left, visible.right),
+                             std::clamp(at.y, visible.top, visible.bottom)};
+        if (phase == TouchPhase::began && distance(at, onScreen) >= 1) {
+            return std::nullopt;
+        }
+        return onScreen;
+    }
 };
 
 } // namespace pemberlin

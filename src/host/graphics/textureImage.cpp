@@ -115,4 +115,10 @@ TextureImage prepareTexture(const Bitmap& picture, Mipmaps mipmaps) {
     return image;
 }
 
+TextureImage preparePictureTexture(const Bitmap& picture) {
+    // Only backdrops are wider, and they are never shown much below their size.
+    constexpr int widestWithMipmaps = 1500;
+    return prepareTexture(picture, picture.width > widestWithMipmaps ? Mipmaps::without : Mipmaps::with);
+}
+
 } // namespace pemberlin

@@ -24,4 +24,7 @@ enum class Mipmaps { with, without };
 /// Transparent margins are cut off: they would cost memory, and as much time to draw as any other pixel.
 TextureImage prepareTexture(const Bitmap& picture, Mipmaps mipmaps);
 
+/// The texture of a picture file: mipmapped, unless it is so wide that it is never shown much smaller.
+TextureImage preparePictureTexture(const Bitmap& picture);
+
 } // namespace pemberlin

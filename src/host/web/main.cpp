@@ -1,0 +1,122 @@
+// The module that the page loads: the game and its host, made at the first touch and driven by the page's
+// animation frames, touches and keys through these exported functions.
+#include "app/app.h"
+#include "drive/scene.h"
+#include "host/desktop/keyMap.h"
+#include "host/web/webHost.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace pemberlin {
+namespace {
+
+struct Game {
+    explicit Game(const Device& device) : host(device), app(host.platform(), builtInSettings()) {}
+
+    WebHost host;
+    App app;
+};
+
+/// Takes over a string that the page wrote into the module's memory.
+std::string taken(char* bytes, std::size_t length) {
+    std::string text(bytes, length);
+    std::free(bytes);
+    return text;
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((export_name("pemberlin_alloc"))) void* pemberlinAlloc(std::size_t size) {
+    return std::malloc(size);
+}
+
+/// The game, up to its logo. It lives as long as the page. The sizes are in pixels of the screen, in
+/// portrait terms; the insets are those of the landscape screen.
+__attribute__((export_name("pemberlin_start"))) Game*
+pemberlinStart(char* model, std::size_t modelLength, char* platformName, std::size_t platformNameLength,
+               char* platformVersion, std::size_t platformVersionLength, int pixelWidth, int pixelHeight,
+               int left, int top, int right, int bottom) {
+    const Device device{.model = taken(model, modelLength),
+                        .platformName = taken(platformName, platformNameLength),
+                        .platformVersion = taken(platformVersion, platformVersionLength),
+                        .pixelWidth = pixelWidth,
+                        .pixelHeight = pixelHeight,
+                        .unsafe = {.left = left, .top = top, .right = right, .bottom = bottom}};
+    return std::make_unique<Game>(device).release();
+}
+
+/// An animation frame, `elapsed` milliseconds after the one before, into a canvas of that many pixels.
+__attribute__((export_name("pemberlin_frame"))) void pemberlinFrame(Game* game, double elapsed, int width,
+                                                                    int height) {
+    game->host.frame(game->app.engine, Millis(elapsed), {width, height});
+}
+
+/// A finger (the mouse is -1) at a pixel of the canvas; `phase` counts as `TouchPhase` does.
+__attribute__((export_name("pemberlin_touch"))) void pemberlinTouch(Game* game, int finger, int phase,
+                                                                    double x, double y) {
+    game->host.touch(game->app.engine, finger, static_cast<TouchPhase>(phase), {x, y});
+}
+
+/// A key by its name on the desktop, such as "Return" or "A".
+__attribute__((export_name("pemberlin_key"))) void pemberlinKey(Game* game, char* name, std::size_t length,
+                                                                int isDown) {
+    game->app.engine.input.keys.post(
+        keyboardKey(Controls::keyboard, taken(name, length), isDown != 0 ? KeyPhase::down : KeyPhase::up));
+}
+
+/// The page was hidden, or lost the focus: no finger stays on the screen.
+__attribute__((export_name("pemberlin_cancel_touch"))) void pemberlinCancelTouch(Game* game) {
+    game->app.engine.input.cancelTouch();
+}
+
+// For the page's tests and the developers' console: what a person could see, and a frame drawn at will.
+
+/// Draws the present moment again, into the canvas of the last frame.
+__attribute__((export_name("pemberlin_draw"))) void pemberlinDraw(Game* game) {
+    game->host.draw(game->app.engine.stage);
+}
+
+/// The game's time, in milliseconds since it started.
+__attribute__((export_name("pemberlin_now"))) double pemberlinNow(Game* game) {
+    return game->app.engine.now().count();
+}
+
+/// A JSON text, which the page hands back to `pemberlin_free`, of the game's time, its screen, whether it
+/// takes touches, the pictures still on their way, and what the stage shows, back to front, in pixels of the
+/// canvas.
+__attribute__((export_name("pemberlin_report"))) char* pemberlinReport(Game* game) {
+    const Stage& stage = game->app.engine.stage;
+    nlohmann::json scene = nlohmann::json::array();
+    for (const Shown& shown : sceneOf(stage)) {
+        const Box box = game->host.onCanvas(stage, shown.bounds);
+        scene.push_back({{"image", shown.image},
+                         {"text", shown.text},
+                         {"x", box.centre().x},
+                         {"y", box.centre().y},
+                         {"width", box.width()},
+                         {"height", box.height()},
+                         {"alpha", shown.alpha}});
+    }
+    const nlohmann::json report{{"now", game->app.engine.now().count()},
+                                {"state", nameOf(game->app.currentState())},
+                                {"input", game->app.buttonsActive()},
+                                {"picturesPending", game->host.picturesPending()},
+                                {"scene", scene}};
+    const std::string text = report.dump();
+    auto* const copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+__attribute__((export_name("pemberlin_free"))) void pemberlinFree(void* bytes) {
+    std::free(bytes);
+}
+}
+
+} // namespace pemberlin

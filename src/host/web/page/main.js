@@ -1,0 +1,254 @@
+// The page: a still start picture until the first touch, which starts the game from its logo with sound, asks
+// for full screen and landscape, and from then on hands the game its frames, touches and keys. Whatever keeps
+// the game from starting shows as one picture and one line, never as a blank or half-started page.
+
+import { unlock } from "./audio.js";
+import { loadGame } from "./loader.js";
+import { keepOffline } from "./offline.js";
+import { onDownloadFailure } from "./page.js";
+
+const stage = { width: 512, height: 384 }; // the game's stage, in its units
+
+const lines = {
+    file: "Pemberlin plays from a web address, not from a file. Put the site on a web server, or start it with ./run --web.",
+    webgl: "This browser cannot draw the game: it has no WebGL 2. A newer browser can.",
+    download: "Part of the game could not be downloaded. Check the connection and reload the page.",
+    broken: "The game stopped. Reload the page to play again.",
+};
+
+const element = (id) => document.getElementById(id);
+const canvas = element("game");
+const state = { runtime: null, game: 0, problem: null, lastFrame: 0, started: false };
+
+function showProblem(kind, detail) {
+    if (state.problem !== null) {
+        return;
+    }
+    state.problem = kind;
+    const cover = element("problem");
+    cover.querySelector("p").textContent = lines[kind];
+    cover.hidden = false;
+    console.warn(`Pemberlin cannot go on (${kind})${detail ? `: ${detail}` : ""}`);
+}
+
+function showAlert(title, message, button) {
+    const box = element("alert");
+    box.querySelector("h1").textContent = title;
+    box.querySelector("p").textContent = message;
+    const dismiss = box.querySelector("button");
+    dismiss.textContent = button;
+    dismiss.onclick = () => (box.hidden = true);
+    box.hidden = false;
+}
+
+/// The screen in pixels, and the platform and model as far as the browser tells them.
+async function deviceFacts() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.round(canvas.clientWidth * ratio);
+    const height = Math.round(canvas.clientHeight * ratio);
+    const insets = getComputedStyle(element("insets"));
+    const inset = (side) => Math.round((parseFloat(insets[`padding${side}`]) || 0) * ratio);
+    const [top, right, bottom, left] = ["Top", "Right", "Bottom", "Left"].map(inset);
+    // Held upright, the notch at the top lies to the left once the device is turned on its side.
+    const unsafe = width >= height ? { left, top, right, bottom } : { left: top, top: right, right: bottom, bottom: left };
+
+    const agent = navigator.userAgent;
+    const hints = await navigator.userAgentData?.getHighEntropyValues(["model", "platformVersion"]).catch(() => null);
+    const apple = agent.match(/OS (\d+)[_.](\d+)/);
+    let facts;
+    if (/iPad/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1)) {
+        facts = { model: "iPad", platformName: "iPhone OS", platformVersion: apple ? `${apple[1]}.${apple[2]}` : "" };
+    } else if (/iPhone|iPod/.test(agent)) {
+        facts = { model: "iPhone", platformName: "iPhone OS", platformVersion: apple ? `${apple[1]}.${apple[2]}` : "" };
+    } else if (/Android/.test(agent)) {
+        const model = hints?.model || agent.match(/Android [^;]*; ([^;)]+?)(?: Build|\))/)?.[1] || "Android";
+        const version = hints?.platformVersion || agent.match(/Android ([\d.]+)/)?.[1] || "";
+        facts = { model, platformName: "Android", platformVersion: version };
+    } else {
+        const platformName = /Windows/.test(agent) ? "Win" : /Mac OS X/.test(agent) ? "Mac OS X" : /Linux|CrOS/.test(agent) ? "Linux" : "Web";
+        facts = { model: "Browser", platformName, platformVersion: hints?.platformVersion || "" };
+    }
+    return { ...facts, pixelWidth: Math.min(width, height), pixelHeight: Math.max(width, height), unsafe };
+}
+
+/// The pictures' suffix that the game picks for this screen, so that only those are kept for offline play.
+function pictureSuffix() {
+    const ratio = window.devicePixelRatio || 1;
+    const long = Math.max(innerWidth, innerHeight) * ratio;
+    const short = Math.min(innerWidth, innerHeight) * ratio;
+    const across = long / stage.width;
+    const down = short / stage.height;
+    const scale = long > 1.5 * short ? Math.min(across, down) : Math.max(across, down);
+    return scale >= 1.5 ? "@2x" : "";
+}
+
+function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+    }
+}
+
+function frame(time) {
+    if (state.problem !== null) {
+        return;
+    }
+    const elapsed = state.lastFrame === 0 ? 1000 / 60 : time - state.lastFrame;
+    state.lastFrame = time;
+    fitCanvas();
+    try {
+        state.runtime.exports.pemberlin_frame(state.game, elapsed, canvas.width, canvas.height);
+    } catch (error) {
+        showProblem("broken", error);
+        return;
+    }
+    requestAnimationFrame(frame);
+}
+
+/// Touches, the mouse and keys, from the first touch on. The mouse is one more finger.
+function listen() {
+    const exports = state.runtime.exports;
+    const phases = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3 };
+    const onPointer = (event) => {
+        event.preventDefault();
+        if (event.pointerType === "mouse" && event.button > 0) {
+            return;
+        }
+        if (event.type === "pointerdown") {
+            canvas.setPointerCapture?.(event.pointerId);
+        }
+        const box = canvas.getBoundingClientRect();
+        const x = ((event.clientX - box.left) * canvas.width) / box.width;
+        const y = ((event.clientY - box.top) * canvas.height) / box.height;
+        const finger = event.pointerType === "mouse" ? -1 : event.pointerId;
+        exports.pemberlin_touch(state.game, finger, phases[event.type], x, y);
+    };
+    for (const type of Object.keys(phases)) {
+        canvas.addEventListener(type, onPointer, { passive: false });
+    }
+    canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+    const names = { Enter: "Return", " ": "Space", ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right" };
+    const onKey = (event) => {
+        if (event.ctrlKey || event.metaKey || event.altKey || !element("alert").hidden) {
+            return;
+        }
+        const name = names[event.key] ?? (event.key.length === 1 ? event.key.toUpperCase() : event.key);
+        const pointer = state.runtime.writeString(name);
+        exports.pemberlin_key(state.game, pointer, new TextEncoder().encode(name).length, event.type === "keydown" ? 1 : 0);
+        event.preventDefault();
+    };
+    addEventListener("keydown", onKey);
+    addEventListener("keyup", onKey);
+
+    const cancel = () => exports.pemberlin_cancel_touch(state.game);
+    addEventListener("blur", cancel);
+    document.addEventListener("visibilitychange", () => {
+        state.lastFrame = 0; // a hidden page stands still, and is not caught up
+        if (document.hidden) {
+            cancel();
+        }
+    });
+}
+
+/// For the page's tests and the developers' console: `pemberlin.report()` tells the game's time, its screen,
+/// the pictures still on their way and what the stage shows, in pixels of the canvas; `pemberlin.now()` only
+/// the game's time; `pemberlin.draw()` draws the present moment again.
+function exposeForTests(runtime) {
+    window.pemberlin = {
+        report() {
+            const pointer = runtime.exports.pemberlin_report(state.game);
+            const bytes = runtime.bytes();
+            let end = pointer;
+            while (bytes[end] !== 0) {
+                ++end;
+            }
+            const text = runtime.readString(pointer, end - pointer);
+            runtime.exports.pemberlin_free(pointer);
+            return JSON.parse(text);
+        },
+        draw: () => runtime.exports.pemberlin_draw(state.game),
+        now: () => runtime.exports.pemberlin_now(state.game),
+    };
+}
+
+/// Full screen and landscape, where the browser allows them; a refusal changes nothing.
+async function fillScreen() {
+    try {
+        if (document.fullscreenElement === null && document.documentElement.requestFullscreen) {
+            await document.documentElement.requestFullscreen({ navigationUI: "hide" });
+        }
+        await screen.orientation?.lock?.("landscape");
+    } catch {
+        // A desktop browser, or a phone that keeps its orientation: the game fits the screen it has.
+    }
+    // The screen settles into its new size a frame later.
+    await new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(settled)));
+}
+
+async function start(loading) {
+    const sound = unlock();
+    const screenFilled = fillScreen();
+    try {
+        state.runtime = await loading;
+    } catch (error) {
+        showProblem(state.problem ?? "download", error);
+        return;
+    }
+    await Promise.all([sound.catch(() => {}), Promise.race([screenFilled, new Promise((soon) => setTimeout(soon, 700))])]);
+    if (state.problem !== null) {
+        return;
+    }
+    fitCanvas();
+    const facts = await deviceFacts();
+    const text = (value) => {
+        const bytes = new TextEncoder().encode(value);
+        return [state.runtime.writeBytes(bytes), bytes.length];
+    };
+    try {
+        state.game = state.runtime.exports.pemberlin_start(...text(facts.model), ...text(facts.platformName),
+            ...text(facts.platformVersion), facts.pixelWidth, facts.pixelHeight, facts.unsafe.left, facts.unsafe.top,
+            facts.unsafe.right, facts.unsafe.bottom);
+    } catch (error) {
+        showProblem("broken", error);
+        return;
+    }
+    state.started = true;
+    exposeForTests(state.runtime);
+    listen();
+    element("start").classList.add("gone");
+    requestAnimationFrame(frame);
+}
+
+function open() {
+    if (location.protocol === "file:") {
+        showProblem("file");
+        return;
+    }
+    const context = canvas.getContext("webgl2", {
+        alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: true,
+        preserveDrawingBuffer: false, powerPreference: "high-performance",
+    });
+    if (context === null) {
+        showProblem("webgl");
+        return;
+    }
+    canvas.addEventListener("webglcontextlost", () => showProblem("broken", "the graphics were lost"));
+    onDownloadFailure((path) => showProblem("download", path));
+    keepOffline(pictureSuffix(), () => state.started).catch(() => {});
+
+    // Everything loads while the start picture waits for its touch.
+    const loading = loadGame({ context, print: (line, isError) => (isError ? console.error : console.log)(line), showAlert });
+    loading.catch((error) => showProblem("download", error));
+    const cover = element("start");
+    cover.addEventListener("pointerdown", (event) => {
+        event.preventDefault();
+        cover.style.pointerEvents = "none";
+        start(loading);
+    }, { once: true });
+}
+
+open();

@@ -1,0 +1,212 @@
+// What the game asks of the page itself: the site's pictures, downloaded and decoded by the browser; the
+// fonts that ship, measured and drawn by a canvas; messages, links and the console.
+
+import { site } from "./site.js";
+import { documentFile } from "./storage.js";
+
+/// The same bounds as the desktop's check of a picture file.
+const longestSide = 4096;
+const mostPixels = 2048 * 2048;
+
+/// Text is measured once at this size and scaled, as on the desktop, so that it breaks into the same lines.
+const measuringSize = 512;
+
+const documentsPrefix = "documents:";
+
+const held = {
+    files: new Map(), // the site's files by path, from site.json
+    fonts: new Map(), // a font's name as the game gives it to {family, ascent, height} per unit of size
+    failures: [],     // told of each file of the game's own that could not be downloaded
+};
+
+/// Calls `listener(path)` for each file of the game's own that could not be downloaded.
+export function onDownloadFailure(listener) {
+    held.failures.push(listener);
+}
+
+function failed(path) {
+    held.failures.forEach((listener) => listener(path));
+}
+
+/// The font's vertical measures, from its own tables, as the desktop's font library reads them.
+function metricsOf(bytes) {
+    const data = new DataView(bytes);
+    const tables = new Map();
+    for (let index = 0; index < data.getUint16(4); ++index) {
+        const entry = 12 + 16 * index;
+        const tag = String.fromCharCode(...new Uint8Array(bytes, entry, 4));
+        tables.set(tag, data.getUint32(entry + 8));
+    }
+    const unitsPerEm = data.getUint16(tables.get("head") + 18);
+    const hhea = tables.get("hhea");
+    return { unitsPerEm, ascender: data.getInt16(hhea + 4), descender: data.getInt16(hhea + 6) };
+}
+
+/// Loads every font of the site, each under a family named for its file.
+async function loadFonts(files) {
+    const loads = [...files.keys()].filter((path) => /^Fonts\/.*\.(ttf|otf)$/i.test(path)).map(async (path) => {
+        const answer = await fetch(path);
+        if (!answer.ok) {
+            failed(path);
+            return;
+        }
+        const bytes = await answer.arrayBuffer();
+        const family = `pemberlin-${path.slice(6).replace(/\W/g, "-")}`;
+        const face = new FontFace(family, bytes);
+        await face.load();
+        document.fonts.add(face);
+        const file = path.slice(6);
+        const metrics = { family, ...metricsOf(bytes) };
+        // The game names a font by its file, or by its family, which the file's name begins with.
+        held.fonts.set(file, metrics);
+        const familyName = file.replace(/(-Regular|-Bold)?\.(ttf|otf)$/i, "");
+        if (!held.fonts.has(familyName) || /-Regular\./i.test(file)) {
+            held.fonts.set(familyName, metrics);
+        }
+    });
+    await Promise.all(loads);
+}
+
+/// The line height of a font at a size, in pixels, rounded up as the desktop rounds it at the measuring size.
+function heightOf(metrics, size) {
+    const scale = measuringSize / metrics.unitsPerEm;
+    const height = Math.ceil(metrics.ascender * scale) - Math.floor(metrics.descender * scale);
+    return (height * size) / measuringSize;
+}
+
+const measurer = new OffscreenCanvas(1, 1).getContext("2d");
+const letterer = new OffscreenCanvas(1, 1);
+const lettering = letterer.getContext("2d", { willReadFrequently: true });
+
+/// Pixels of a picture as the module takes them: RGBA, unmultiplied, row by row.
+async function decodePicture(path) {
+    let blob;
+    if (path.startsWith(documentsPrefix)) {
+        const bytes = documentFile(path.slice(documentsPrefix.length));
+        blob = bytes === undefined ? null : new Blob([bytes]);
+    } else {
+        const answer = await fetch(path).catch(() => null);
+        blob = answer?.ok ? await answer.blob() : null;
+        if (blob === null) {
+            failed(path);
+        }
+    }
+    if (blob === null) {
+        return null;
+    }
+    const bitmap = await createImageBitmap(blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" });
+    if (bitmap.width > longestSide || bitmap.height > longestSide || bitmap.width * bitmap.height > mostPixels) {
+        bitmap.close();
+        return null;
+    }
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d", { willReadFrequently: true });
+    context.drawImage(bitmap, 0, 0);
+    bitmap.close();
+    return context.getImageData(0, 0, canvas.width, canvas.height, { colorSpace: "srgb" });
+}
+
+export function imports(runtime, { showAlert }) {
+    runtime.before(
+        site().then(async ({ files }) => {
+            held.files = files;
+            await loadFonts(files);
+        }),
+    );
+    const text = (pointer, length) => runtime.readString(pointer, length);
+    const view = () => new DataView(runtime.exports.memory.buffer);
+
+    return {
+        textWidth(font, fontLength, size, line, lineLength) {
+            const metrics = held.fonts.get(text(font, fontLength));
+            if (metrics === undefined) {
+                return -1;
+            }
+            measurer.font = `${measuringSize}px "${metrics.family}"`;
+            const width = Math.round(measurer.measureText(text(line, lineLength)).width);
+            return (width * size) / measuringSize;
+        },
+        lineHeight(font, fontLength, size) {
+            const metrics = held.fonts.get(text(font, fontLength));
+            return metrics === undefined ? -1 : heightOf(metrics, size);
+        },
+        renderLine(font, fontLength, size, line, lineLength, measured) {
+            const metrics = held.fonts.get(text(font, fontLength));
+            const words = text(line, lineLength);
+            if (metrics === undefined || words.length === 0 || !(size > 0)) {
+                return 0;
+            }
+            // Sizes are whole eighths of a pixel, as on the desktop.
+            const pixels = Math.round(8 * size) / 8;
+            const style = `${pixels}px "${metrics.family}"`;
+            lettering.font = style;
+            const width = Math.max(1, Math.ceil(lettering.measureText(words).width));
+            const height = Math.max(1, Math.ceil(heightOf(metrics, pixels)));
+            letterer.width = width;
+            letterer.height = height;
+            lettering.font = style; // a resized canvas forgets it
+            lettering.fillStyle = "#fff";
+            lettering.textBaseline = "alphabetic";
+            lettering.fillText(words, 0, Math.ceil((metrics.ascender * pixels) / metrics.unitsPerEm));
+            const image = lettering.getImageData(0, 0, width, height).data;
+            // White, with its colours multiplied by the alpha.
+            for (let index = 0; index < image.length; index += 4) {
+                image[index] = image[index + 1] = image[index + 2] = image[index + 3];
+            }
+            view().setInt32(measured, width, true);
+            view().setInt32(measured + 4, height, true);
+            return runtime.writeBytes(new Uint8Array(image.buffer));
+        },
+        pictureSize(path, length) {
+            const file = held.files.get(text(path, length));
+            const { width = 0, height = 0 } = file ?? {};
+            const affordable = width > 0 && height > 0 && width <= longestSide && height <= longestSide &&
+                width * height <= mostPixels;
+            return affordable ? width * 65536 + height : 0;
+        },
+        fetchPicture(receiver, ticket, path, length) {
+            decodePicture(text(path, length))
+                .catch(() => null)
+                .then((image) => {
+                    const pointer = image === null ? 0 : runtime.writeBytes(new Uint8Array(image.data.buffer));
+                    runtime.exports.pemberlin_picture_arrived(receiver, ticket, pointer, image?.width ?? 0,
+                        image?.height ?? 0);
+                });
+        },
+        showAlert(title, titleLength, message, messageLength, button, buttonLength) {
+            showAlert(text(title, titleLength), text(message, messageLength), text(button, buttonLength));
+        },
+        openLink(link, length) {
+            const url = text(link, length);
+            if (url.startsWith("mailto:")) {
+                location.href = url;
+            } else {
+                window.open(url, "_blank", "noopener");
+            }
+        },
+        keepAwake(isAwake) {
+            keepAwake(isAwake !== 0);
+        },
+        print(line, length) {
+            console.log(text(line, length));
+        },
+    };
+}
+
+const awake = { lock: null, wanted: false };
+
+/// Keeps the screen on while the game asks, and again each time the page is shown.
+function keepAwake(wanted) {
+    awake.wanted = wanted;
+    if (!wanted) {
+        awake.lock?.release();
+        awake.lock = null;
+    } else if (awake.lock === null && "wakeLock" in navigator && document.visibilityState === "visible") {
+        navigator.wakeLock.request("screen").then((lock) => {
+            awake.lock = lock;
+            lock.addEventListener("release", () => (awake.lock = null));
+        }, () => {});
+    }
+}
+
+document.addEventListener("visibilitychange", () => keepAwake(awake.wanted));

@@ -1,0 +1,55 @@
+// The browser's pictures and fonts, and the game's own renderer drawing on the page's WebGL 2 canvas.
+#pragma once
+
+#include "host/folderStorage.h"
+#include "host/graphics/renderer.h"
+#include "host/web/webFonts.h"
+#include "host/web/webPictures.h"
+
+#include <map>
+
+namespace pemberlin {
+
+extern "C" {
+/// The size of a picture file of the site, as its list of files says, packed as width * 65536 + height;
+/// 0 when the site has no such picture or it is too large to decode.
+__attribute__((import_module("page"), import_name("pictureSize"))) int pagePictureSize(const char* path,
+                                                                                       std::size_t length);
+}
+
+class WebDisplay final : public Graphics {
+public:
+    WebDisplay(Storage& storage, MissingFileReport reportMissing)
+        : storage(storage), reportMissing(std::move(reportMissing)) {}
+
+    /// One frame, into the canvas of this size. Pictures that have not yet arrived are left out of it.
+    void drawFrame(const Stage& stage, PixelSize canvas);
+
+    /// How many pictures are on their way.
+    std::size_t picturesPending() const { return pictures.pendingCount(); }
+
+    std::optional<PictureId> loadPicture(Folder folder, std::string_view path,
+                                         std::string_view suffix) override;
+
+    std::optional<HitMask> hitMask(PictureId picture) const override;
+
+    /// Screenshots are the desktop's aid for developers; the page has none.
+    std::optional<PictureId> captureScreen(const Stage& stage) override;
+    void saveCapture(PictureId capture, std::string_view name) override;
+
+    double textWidth(std::string_view font, double size, std::string_view line) override;
+    double lineHeight(std::string_view font, double size) override;
+
+private:
+    bool isUsable(Folder folder, const std::string& path) const;
+
+    Storage& storage;
+    MissingFileReport reportMissing;
+    WebFonts fonts;
+    WebPictures pictures;
+    std::vector<PictureSource> sources;
+    std::map<PictureId, HitMask> hitMasks;
+    std::optional<Renderer> renderer; ///< made at the first frame
+};
+
+} // namespace pemberlin

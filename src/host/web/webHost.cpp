@@ -1,0 +1,37 @@
+#include "host/web/webHost.h"
+
+#include "host/graphics/screenFit.h"
+
+namespace pemberlin {
+
+WebHost::WebHost(const Device& device)
+    : device(device), display(storage, printingMissing()), mixer(printingMissing()) {}
+
+MissingFileReport WebHost::printingMissing() {
+    return [this](std::string_view path) { system.print("Cannot load " + std::string(path) + "."); };
+}
+
+void WebHost::frame(Engine& engine, Millis elapsed, PixelSize canvas) {
+    lastCanvas = canvas;
+    const int steps = pacer.stepsFor(elapsed);
+    if (steps == 0) {
+        return;
+    }
+    for (int step = 0; step < steps; ++step) {
+        engine.step();
+    }
+    display.drawFrame(engine.stage, canvas);
+}
+
+void WebHost::touch(Engine& engine, std::int64_t finger, TouchPhase phase, Point pixel) const {
+    const Box& visible = engine.stage.viewport().visible;
+    if (const auto onScreen = ScreenFit(visible, lastCanvas).touchAt(pixel, phase, visible)) {
+        engine.input.finger(finger, phase, *onScreen);
+    }
+}
+
+Box WebHost::onCanvas(const Stage& stage, const Box& box) const {
+    return ScreenFit(stage.viewport().visible, lastCanvas).toPixels.apply(box);
+}
+
+} // namespace pemberlin

@@ -1,0 +1,223 @@
+// The game in the browser, played as a child plays it: on a tablet's and on a small phone's screen, from a new
+// browser, the first touch starts the logo, the title card shows what the desktop's renderer draws at the same
+// moment, Play starts the first lesson, whose 1 wins a star, and after a reload the same record leads to the
+// same next lesson as on the desktop. Nothing is missing, and the page logs no error.
+//
+// PEMBERLIN_SITE names the built site, PEMBERLIN_DRIVE the desktop's pemberlin-drive.
+
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { openBrowser } from "./support/browser.mjs";
+import { serve } from "./support/server.mjs";
+
+const site = process.env.PEMBERLIN_SITE;
+const drive = process.env.PEMBERLIN_DRIVE;
+
+/// The wall clock at the game's start, which fixes its random draws, as `pemberlin-drive --clock` does.
+const clock = 1_700_000_000;
+
+const screens = [
+    {
+        device: "tablet",
+        viewport: { width: 1024, height: 768 },
+        userAgent: "Mozilla/5.0 (iPad; CPU OS 12_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/12.1 Mobile/15E148 Safari/604.1",
+    },
+    {
+        device: "phone960",
+        viewport: { width: 960, height: 640 },
+        userAgent: "Mozilla/5.0 (iPhone; CPU iPhone OS 9_3 like Mac OS X) AppleWebKit/601.1.46 (KHTML, like Gecko) Version/9.0 Mobile/13E233 Safari/601.1",
+    },
+];
+
+/// The promotion's server is not there in a test, as for pemberlin-drive: its failed requests are the
+/// browser's own lines, not the page's.
+const promoHost = "promo.pemberlin.example";
+
+let server;
+before(async () => {
+    server = await serve({ "/": site });
+});
+after(() => server.stop());
+
+/// A new browser whose page has the screen, with touch, and a clock that moves only when the test says.
+async function openGame(screen, profile) {
+    const browser = await openBrowser(profile);
+    const context = await browser.browser.newContext({ ...screen, hasTouch: true, isMobile: false, deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    const problems = [];
+    page.on("console", (message) => {
+        const from = message.location()?.url ?? "";
+        if ((message.type() === "error" || message.type() === "warning") && !from.includes(promoHost)) {
+            problems.push(`${message.type()}: ${message.text()}`);
+        }
+        if (/^Cannot load /.test(message.text())) {
+            problems.push(message.text());
+        }
+    });
+    page.on("pageerror", (error) => problems.push(`pageerror: ${error.message}`));
+    page.on("requestfailed", (request) => {
+        if (!request.url().includes(promoHost)) {
+            problems.push(`failed: ${request.url()}`);
+        }
+    });
+    await page.clock.install({ time: (clock - 30) * 1000 });
+    return { browser, context, page, problems };
+}
+
+/// Waits in real time, moving the page's clock a few frames at a time, until the condition holds.
+async function frameUntil(page, condition, what, { limit = 30000, frames = 1, argument } = {}) {
+    const end = Date.now() + limit;
+    for (;;) {
+        const value = await page.evaluate(condition, argument).catch(() => undefined);
+        if (value) {
+            return value;
+        }
+        assert.ok(Date.now() < end, `waited in vain for ${what}`);
+        if (frames > 0) {
+            await page.clock.runFor((frames * 1000) / 60);
+        }
+        await new Promise((soon) => setTimeout(soon, 2));
+    }
+}
+
+const report = (page) => page.evaluate(() => window.pemberlin.report());
+
+/// Plays frames until the game's time has reached `moment`, letting each picture arrive on the way.
+async function playUntil(page, moment) {
+    await frameUntil(page, (at) => window.pemberlin.now() >= at, `the moment ${moment}`,
+        { limit: 120000, frames: 3, argument: moment });
+}
+
+/// Opens the page, or reloads it, and touches its start picture.
+async function startFromTheFirstTouch(page, viewport, isReload = false) {
+    await (isReload ? page.reload() : page.goto(server.url("index.html")));
+    await page.locator("#start").waitFor({ state: "visible" });
+    // The picture is there at once, before the game's module has arrived.
+    await page.clock.pauseAt(isReload ? (await page.evaluate(() => Date.now())) + 1000 : clock * 1000);
+    await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
+    await frameUntil(page, () => window.pemberlin !== undefined && window.pemberlin.report().now > 0, "the game");
+}
+
+/// Draws the moment anew once every picture has arrived, and takes the canvas as a PNG.
+async function stillFrame(page) {
+    await frameUntil(page, () => window.pemberlin.report().picturesPending === 0, "the pictures", { frames: 0 });
+    await page.evaluate(() => window.pemberlin.draw());
+    return page.locator("#game").screenshot();
+}
+
+async function tapOn(page, image) {
+    const shown = (await report(page)).scene.findLast((item) => item.image === image && item.alpha > 0.5);
+    assert.ok(shown, `${image} is on the screen`);
+    await page.touchscreen.tap(shown.x, shown.y);
+}
+
+/// pemberlin-drive's answers to the commands, one for each.
+function driven(device, commands, documents) {
+    const options = ["--device", device, "--clock", String(clock), ...(documents ? ["--documents", documents] : [])];
+    const run = spawnSync(drive, options, { input: commands.join("\n") + "\n", encoding: "utf8" });
+    assert.equal(run.status, 0, run.stderr);
+    return run.stdout.trim().split("\n").map((line) => JSON.parse(line));
+}
+
+/// How far two pictures of the same size differ: the mean difference of a channel, and the share of pixels
+/// with any channel off by more than a quarter.
+async function difference(page, first, second) {
+    return page.evaluate(async ([a, b]) => {
+        const pixels = async (base64) => {
+            const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = canvas.getContext("2d");
+            context.drawImage(bitmap, 0, 0);
+            return context.getImageData(0, 0, bitmap.width, bitmap.height);
+        };
+        const [one, two] = [await pixels(a), await pixels(b)];
+        if (one.width !== two.width || one.height !== two.height) {
+            return { sizes: [one.width, one.height, two.width, two.height] };
+        }
+        let total = 0;
+        let far = 0;
+        for (let index = 0; index < one.data.length; index += 4) {
+            let most = 0;
+            for (let channel = 0; channel < 3; ++channel) {
+                const apart = Math.abs(one.data[index + channel] - two.data[index + channel]);
+                total += apart;
+                most = Math.max(most, apart);
+            }
+            far += most > 64 ? 1 : 0;
+        }
+        const count = one.data.length / 4;
+        return { mean: total / (3 * count), farShare: far / count };
+    }, [first.toString("base64"), second.toString("base64")]);
+}
+
+for (const screen of screens) {
+    const { device, viewport } = screen;
+
+    test(`on the ${device}'s screen the game plays as on the desktop, and a reload goes on from its record`, async (t) => {
+        const game = await openGame(screen);
+        const { page, problems } = game;
+        try {
+            await startFromTheFirstTouch(page, viewport);
+            const first = await report(page);
+            assert.equal(first.state, "title");
+            assert.ok(first.scene.some((item) => item.image === "Images/UI/logoText.png"), "the logo shows");
+            assert.equal(await page.locator("#start").isVisible(), false);
+
+            await playUntil(page, 6000);
+            const moment = (await report(page)).now;
+            const browserFrame = await stillFrame(page);
+            const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-")), "title.png");
+            const [waited] = driven(device, [`wait ${moment}`, `shot ${shot}`]);
+            assert.equal(Math.round(waited.now), Math.round(moment));
+            const apart = await difference(page, browserFrame, fs.readFileSync(shot));
+            // The same pictures through the same renderer and shaders. The letters come from the browser's
+            // rasteriser, and the filtering from another software GL: measured, a mean of 0.1 of 255 apart,
+            // with no pixel off by a quarter. A picture left out or misplaced moves both by far more.
+            t.diagnostic(`the title card differs from the desktop's by ${JSON.stringify(apart)}`);
+            assert.ok(apart.mean < 1 && apart.farShare < 0.001, `the title card differs: ${JSON.stringify(apart)}`);
+
+            await tapOn(page, "Images/UI/titlePlayButtonV2.png");
+            await frameUntil(page, () => window.pemberlin.report().state === "game", "the first lesson");
+            await frameUntil(page, () => {
+                const now = window.pemberlin.report();
+                return now.input && now.scene.some((item) => item.image === "Images/shark1.png" && item.alpha > 0.9);
+            }, "the 1", { limit: 60000, frames: 3 });
+            await tapOn(page, "Images/shark1.png");
+            await frameUntil(page, () => window.pemberlin.report().scene.some((item) => item.image === "Images/UI/meterStar.png"),
+                "a star", { frames: 3 });
+
+            // The record as the page keeps it, for the desktop game to start from.
+            const record = await frameUntil(page, async () => {
+                const bytes = (await import("./storage.js")).documentFile("savedData.txt");
+                return bytes === undefined ? null : new TextDecoder().decode(bytes);
+            }, "the record");
+            const documents = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-record-"));
+            fs.writeFileSync(path.join(documents, "savedData.txt"), record);
+
+            await startFromTheFirstTouch(page, viewport, true);
+            await playUntil(page, 6000);
+            await tapOn(page, "Images/UI/titlePlayButtonV2.png");
+            const lesson = await frameUntil(page, () => {
+                const now = window.pemberlin.report();
+                return now.state === "game" && now.now > 12000 ? now : null;
+            }, "the next lesson", { limit: 60000, frames: 3 });
+            const desktop = driven(device, [`wait 6000`, "scene"], documents).at(-1);
+            const play = desktop.scene.find((item) => item.image === "Images/UI/titlePlayButtonV2.png");
+            const next = driven(device, [`wait 6000`, `touch began ${play.x} ${play.y}`, `touch ended ${play.x} ${play.y}`,
+                `wait ${lesson.now - 6000}`, "scene"], documents).at(-1);
+            // The lesson's backdrop, guide and chrome; what it asks for is drawn at random from another clock.
+            const pictures = (scene) => [...new Set(scene.filter((item) => item.alpha > 0).map((item) => item.image))]
+                .filter((image) => /^Images\/(UI|Characters)\//.test(image)).sort();
+            assert.equal(next.state, "game");
+            assert.deepEqual(pictures(lesson.scene), pictures(next.scene));
+            assert.deepEqual(problems, []);
+        } finally {
+            await game.browser.close();
+        }
+    });
+}
