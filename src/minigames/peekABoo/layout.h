@@ -77,17 +77,18 @@ inline constexpr Colour pink = Colour::from255(255, 190, 240);
 inline constexpr Colour yellow = Colour::from255(255, 255, 0);
 inline constexpr Colour blue = Colour::from255(0, 150, 255);
 
-// Numbers peek out a good size to find and to touch; where two spots lie close, each peeks out a little away
-// from the other, so that two numbers out at once stand apart.
+// Numbers peek out a good size to find and to touch, but a little smaller in the mountain's two caves, which
+// lie close together; and where two spots lie close, each peeks out a little away from the other, so that
+// two numbers out at once never overlap.
 // clang-format off
 inline constexpr auto numberPositions = std::to_array<PeekSpot>({
     {SpotKind::fishRide, green, {0, 0}, {5, -20}, 5, {0.5, 0.5}, 0.3, 12},
     {SpotKind::bubbleRide, pink, {0, 0}, {-30, 0}, 5, {0.5, 0.5}, 0.3, 0},
     {SpotKind::wiggle, pink, {45, -45}, {5, -108}, -10, {0.85, 0.85}, 0.3, 5},
-    {SpotKind::wiggle, green, {50, -25}, {82, -80}, 5, {0.5, 0.85}, 0.28, 5},
-    {SpotKind::wiggle, yellow, {10, -20}, {22, -45}, 10, {0.5, 0.6}, 0.3, 8},
+    {SpotKind::wiggle, green, {50, -25}, {86, -80}, 5, {0.5, 0.85}, 0.28, 5},
+    {SpotKind::wiggle, yellow, {10, -20}, {18, -56}, 10, {0.5, 0.6}, 0.26, 8},
     {SpotKind::wiggle, green, {-25, 10}, {-65, -15}, -20, {0.7, 0.7}, 0.3, 5},
-    {SpotKind::wiggle, yellow, {10, 45}, {50, 24}, 5, {0.1, 0.9}, 0.3, 8},
+    {SpotKind::wiggle, yellow, {10, 45}, {50, 15}, 5, {0.1, 0.9}, 0.26, 8},
     {SpotKind::wiggle, yellow, {110, 95}, {138, 35}, 15, {0.1, 0.9}, 0.3, 5},
     {SpotKind::wiggle, blue, {-25, 140}, {-20, 105}, 5, {0.4, 0.9}, 0.3, 12,
      {Scenery::pinkShell}},

@@ -5,6 +5,7 @@
 #include "support/testing.h"
 #include "support/timeline.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -77,6 +78,33 @@ void tapOn(Harness& game, const Node& number) {
     game.tap(number->contentBounds().centre());
 }
 
+/// The corners of the picture's box as it stands, turned, on the stage.
+std::array<Point, 4> cornersOf(const Node& picture) {
+    const Box box = picture->localBounds();
+    return {picture->localToContent({box.left, box.top}), picture->localToContent({box.right, box.top}),
+            picture->localToContent({box.right, box.bottom}),
+            picture->localToContent({box.left, box.bottom})};
+}
+
+/// Whether two turned boxes overlap: they do unless a side of one has the whole of the other beyond it.
+bool overlap(const std::array<Point, 4>& a, const std::array<Point, 4>& b) {
+    const auto isSeparatedBySideOf = [](const std::array<Point, 4>& one, const std::array<Point, 4>& other) {
+        for (std::size_t k = 0; k < one.size(); ++k) {
+            const Point from = one.at(k);
+            const Point to = one.at((k + 1) % one.size());
+            const auto side = [&](Point p) {
+                return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+            };
+            const double inner = side(one.at((k + 2) % one.size()));
+            if (std::ranges::all_of(other, [&](Point p) { return side(p) * inner <= 0; })) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return !isSeparatedBySideOf(a, b) && !isSeparatedBySideOf(b, a);
+}
+
 std::ptrdiff_t depthOf(const Harness& game, const Node& object) {
     const std::vector<Shown> scene = game.scene();
     return std::ranges::find(scene, object, &Shown::node) - scene.begin();
@@ -140,19 +168,29 @@ TEST(PeekABoo, ANumberCanBeTouchedOnlyWhileItIsOut) {
     }
 }
 
-TEST(PeekABoo, NumbersVisitEverySpotAtItsDepthAndNeverShareOne) {
+TEST(PeekABoo, NumbersVisitEverySpotAtItsDepthAndNeverShareOneOrOverlap) {
     GameHarness game({.savedData = inCompany});
     begin(game);
     ASSERT_TRUE(game.waitUntil([&] { return numbersIn(game).size() == 3; }));
     const std::map<int, Node> numbers = numbersIn(game);
 
     std::set<std::size_t> visited;
+    int besideAnother = 0;
     for (int look = 0; look < 1500; ++look) {
         game.wait(400ms);
         std::set<std::size_t> held;
+        std::map<std::size_t, std::array<Point, 4>> hiddenOut; // the spots and corners of those out of hiding
         for (const auto& [value, number] : numbers) {
             const std::optional<std::size_t> spot = spotOf(number);
             ASSERT_TRUE(!spot || held.insert(*spot).second);
+            if (spot && !numberPositions.at(*spot).isRide()) {
+                for (const auto& [otherSpot, other] : hiddenOut) {
+                    ++besideAnother;
+                    EXPECT_FALSE(overlap(cornersOf(number), other))
+                        << "at spots " << *spot << " and " << otherSpot;
+                }
+                hiddenOut[*spot] = cornersOf(number);
+            }
             if (!spot || !visited.insert(*spot).second) {
                 continue;
             }
@@ -164,6 +202,7 @@ TEST(PeekABoo, NumbersVisitEverySpotAtItsDepthAndNeverShareOne) {
         }
     }
     EXPECT_EQ(visited.size(), numberPositions.size());
+    EXPECT_GT(besideAnother, 50);
 
     // Ten minutes of rustling, often twice at once, have left the plant where it grew.
     const Node plant = game.find("peekGreenPlant.png").node;
@@ -257,7 +296,7 @@ TEST(PeekABoo, AWrongNumberGoesInSilenceAndTurnsUpElsewhere) {
         if (spot == lowerCave) {
             game.wait(500ms);
             EXPECT_TRUE(isNear(number->position(), {halfW + 100, halfH + 45}));
-            EXPECT_EQ(number->yScale, 0.3);
+            EXPECT_EQ(number->yScale, numberPositions.at(lowerCave).scale);
         } else {
             game.wait(400ms);
             EXPECT_EQ(number->alpha, 0);
