@@ -6,7 +6,8 @@
 namespace pemberlin {
 
 bool HitMask::covers(Point at) const {
-    if (!(at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1)) {
+    const bool isWithin = at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1; // and no NaN
+    if (!isWithin) {
         return false;
     }
     // The far edges belong to the last cells.

@@ -81,9 +81,9 @@ std::optional<HitMask> decodeHitMask(std::string_view file) {
     }
     file.remove_prefix(2);
     const auto columns = readNumber(file);
-    const auto rows = columns ? readNumber(file) : std::nullopt;
+    const auto rows = readNumber(file);
     // One white space character ends the header.
-    if (!rows || file.empty() || !isSpace(file.front())) {
+    if (!columns || !rows || file.empty() || !isSpace(file.front())) {
         return std::nullopt;
     }
     file.remove_prefix(1);

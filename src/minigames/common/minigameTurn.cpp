@@ -50,6 +50,9 @@ Node MinigameTurn::newTouchArea(const Node& group, Size size, Point at) {
 }
 
 Listener MinigameTurn::onTap(const Node& target, Callback action) {
+    // The analyzer loses a callable that a std::function keeps on the heap once it is moved on; the leak
+    // checker of the test build sees that nothing leaks.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     return onWantedTap(target, [action = std::move(action)] {
         action();
         return true;
