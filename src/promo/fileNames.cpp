@@ -21,9 +21,17 @@ bool isPlainCharacter(unsigned char character) {
 }
 
 /// Many file systems ignore case.
-bool beginsLike(std::string_view name, std::string_view prefix) {
+bool isLike(std::string_view text, std::string_view other) {
     const auto lower = [](unsigned char character) { return std::tolower(character); };
-    return std::ranges::equal(name.substr(0, prefix.size()), prefix, {}, lower, lower);
+    return std::ranges::equal(text, other, {}, lower, lower);
+}
+
+bool beginsLike(std::string_view name, std::string_view prefix) {
+    return isLike(name.substr(0, prefix.size()), prefix);
+}
+
+bool endsLike(std::string_view name, std::string_view ending) {
+    return name.size() >= ending.size() && isLike(name.substr(name.size() - ending.size()), ending);
 }
 
 } // namespace
@@ -47,6 +55,11 @@ bool staysInFolder(std::string_view path) {
 bool isDownloadName(std::string_view name) {
     return isPlainFileName(name) &&
            std::ranges::none_of(ownPrefixes, [name](std::string_view own) { return beginsLike(name, own); });
+}
+
+bool isPictureName(std::string_view name) {
+    constexpr auto endings = std::to_array<std::string_view>({".png", ".jpg", ".jpeg"});
+    return std::ranges::any_of(endings, [name](std::string_view ending) { return endsLike(name, ending); });
 }
 
 } // namespace pemberlin

@@ -14,4 +14,7 @@ bool staysInFolder(std::string_view path);
 /// A plain name that none of the app's own files in the documents folder has, or ever will have.
 bool isDownloadName(std::string_view name);
 
+/// A name that ends as a PNG's or a JPEG's does, in any case.
+bool isPictureName(std::string_view name);
+
 } // namespace pemberlin

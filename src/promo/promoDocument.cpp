@@ -42,6 +42,10 @@ bool canBeShown(const PromoOption& option) {
 
 } // namespace
 
+bool PromoFile::isPicture() const {
+    return isImage() || isPictureName(fileName);
+}
+
 std::optional<PromoSettings> settingsOf(const Json& document, std::string_view store) {
     const Json& section = fieldOf(document, store);
     const Json& files = fieldOf(section, "files");

@@ -32,7 +32,9 @@ struct PromoOption {
     std::string fileName{};
     std::string path{};
     Size size{};
-    Point offset{}; ///< of the picture's centre from the screen's top left corner
+    /// Of the picture's centre from the safe area's left edge, and from its top on a tablet or from the
+    /// screen's top elsewhere.
+    Point offset{};
     std::string promoURL{};
     std::string trackingID{};
     double weighting = 0; ///< its relative chance; 0 when the document gives none
@@ -45,6 +47,9 @@ struct PromoFile {
     std::string suffix;
 
     bool isImage() const { return type == "image"; }
+
+    /// Listed as an image, or named as a picture: a title option may show it whatever its type says.
+    bool isPicture() const;
 
     /// An image is made for screens of one image suffix; other files are for all.
     bool isFor(std::string_view imageSuffix) const { return !isImage() || suffix == imageSuffix; }

@@ -111,7 +111,7 @@ void Zephly::download(const PromoFile& file) {
     // synchronisation at once: waiting would only hold up the game.
     const auto answered = [this, &kept, file](const HttpResponse& response) {
         const bool isKept = !response.isError && response.status == 200 &&
-                            (!file.isImage() || isWholePicture(response.body)) &&
+                            (!file.isPicture() || isWholePicture(response.body)) &&
                             kept.keep(file.fileName, response.body);
         if (isKept) {
             scope.after(1ms, [this] { synchFiles(); });

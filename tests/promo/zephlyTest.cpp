@@ -91,6 +91,17 @@ TEST_F(PromoKit, FetchesWhatThisScreenLacksOneFileAtATime) {
     EXPECT_EQ(storage().read(Folder::documents, "here.png"), "old");
 }
 
+TEST_F(PromoKit, KeepsAFileNamedAsAPictureOnlyWhenItIsOneWhateverItsType) {
+    const Json banner{{"fileName", "banner.PNG"}, {"type", "banner"}, {"suffix", ""}};
+    start();
+    network.answer(documentRating("new", {{"files", {banner}}}));
+    network.answer("<html>Sign in first</html>");
+    harness.wait(2s);
+    EXPECT_FALSE(storage().exists(Folder::documents, "banner.PNG"));
+    EXPECT_THAT(callbacks, ElementsAre(1100));
+    EXPECT_EQ(ratingPage(), shippedRatingPage);
+}
+
 TEST_F(PromoKit, KeepsNoMoreFilesThanItsBoundOverAllItsStarts) {
     const auto listing = [](const std::string& prefix, std::size_t count) {
         Json files = Json::array();
