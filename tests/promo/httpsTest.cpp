@@ -142,6 +142,12 @@ TEST_F(OverHttps, AFileThatDoesNotArriveWholeIsNotKeptAndIsAskedForAgain) {
     server.serve(summerPath, "", "redirect file:///etc/passwd");
     expectFallBackOnSpring();
 
+    server.takeRequests();
+    server.serve(summerPath, "", std::string("redirect ") + summerPath); // round and round
+    expectFallBackOnSpring();
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), summerPath), 1 + 5)
+        << "the first ask and five redirects";
+
     server.serve(summerPath, "", std::string("redirect ") + springPath);
     start();
     EXPECT_TRUE(game->shows("summer.png"));

@@ -1,6 +1,7 @@
 // The promotion button on the title card.
 #include "documents.h"
 #include "player/grownUp.h"
+#include "promo/promoDocument.h"
 #include "support/testing.h"
 
 #include <set>
@@ -87,6 +88,36 @@ TEST(TitlePromo, ReachesNoFurtherThanItsBandEvenFromTheCache) {
         shippedRatingPage);
     game.tap("titlePlayButtonV2.png");
     EXPECT_TRUE(game.waitUntil([&] { return game.state() == ScreenState::game; }, 3s));
+}
+
+TEST(TitlePromo, AtItsLargestLeavesForParentsPlayAndTheEdgeToTheChildOnEveryScreen) {
+    for (const auto& [device, screenLeft] :
+         {std::pair{"tablet", 0.0}, {"phone960", 0.0}, {"phone", -160.0}}) {
+        SCOPED_TRACE(device);
+        GameHarness game({.device = device});
+        const Box& band = PromoOption::band;
+        Json largest = shippedOption("https://a.example");
+        largest.update({{"width", band.width()},
+                        {"height", band.height()},
+                        {"x", band.centre().x},
+                        {"y", band.centre().y}});
+        restartWith(game, Json::array({largest}));
+        const Box promo = game.find("promoDefault.png").bounds;
+        EXPECT_NEAR(promo.height(), band.height() * (std::string_view(device) == "tablet" ? 1 : 0.88), 1e-6);
+        for (const char* other : {"forParentsButton.png", "titlePlayButtonV2.png"}) {
+            EXPECT_FALSE(promo.overlaps(game.find(other).bounds)) << other;
+        }
+
+        // The top of the left edge, just below the picture, still steps the strip off the title card.
+        game.tap({screenLeft + 45, 95});
+        game.wait(2s);
+        EXPECT_FALSE(game.shows("promoDefault.png"));
+        game.tap({512 - screenLeft - 45, 192}); // and the right edge back onto it
+        game.wait(2s);
+        game.tap("forParentsButton.png");
+        game.wait(1s);
+        EXPECT_EQ(game.state(), ScreenState::parentalGate);
+    }
 }
 
 TEST(TitlePromo, OpensOnlyWebAndStoreLinks) {
