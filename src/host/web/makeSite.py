@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Puts the browser's site together: the page, the module and the resource folder, plain static files, with
 site.json listing every file by its path, size and content hash, the pictures with their size too, and a
-version that changes whenever any file does."""
+version that changes whenever any file does. The pictures' hit masks, small and all needed before the first
+touch, travel together as hitMasks.json."""
 
 import argparse
+import base64
 import hashlib
 import json
-import shutil
 import struct
 from pathlib import Path
 
@@ -27,16 +28,21 @@ def picture_size(content: bytes):
 
 
 def shipped(page: Path, module: Path, resources: Path):
-    """Each file of the site, by its path there, from where it comes."""
+    """Each file of the site, by its path there, from where it comes, and the hit masks by their paths."""
     files = {"pemberlin.wasm": module}
+    masks = {}
     for source in sorted(resources.rglob("*")):
         relative = source.relative_to(resources)
-        if source.is_file() and not any(part.startswith(".") for part in relative.parts):
+        if not source.is_file() or any(part.startswith(".") for part in relative.parts):
+            continue
+        if source.suffix == ".pbm":
+            masks[relative.as_posix()] = source
+        else:
             files[relative.as_posix()] = source
     for source in sorted(page.iterdir()):
         if source.is_file():
             files[source.name] = source
-    return files
+    return files, masks
 
 
 def main():
@@ -47,15 +53,17 @@ def main():
     arguments = options.parse_args()
 
     out: Path = arguments.out
-    files = shipped(arguments.page, arguments.module, arguments.resources)
+    files, masks = shipped(arguments.page, arguments.module, arguments.resources)
+    bundle = {path: base64.b64encode(source.read_bytes()).decode() for path, source in masks.items()}
+    contents = {path: source.read_bytes() for path, source in files.items()}
+    contents["hitMasks.json"] = json.dumps(bundle, separators=(",", ":"), sort_keys=True).encode()
     listed = []
     everything = hashlib.sha256()
-    for path, source in files.items():
-        content = source.read_bytes()
+    for path, content in contents.items():
         target = out / path
         if not target.is_file() or target.read_bytes() != content:
             target.parent.mkdir(parents=True, exist_ok=True)
-            shutil.copyfile(source, target)
+            target.write_bytes(content)
         digest = hashlib.sha256(content).hexdigest()[:20]
         everything.update(f"{path} {digest}\n".encode())
         entry = {"path": path, "size": len(content), "hash": digest}
@@ -63,7 +71,7 @@ def main():
             entry["width"], entry["height"] = size
         listed.append(entry)
 
-    kept = set(files) | {"site.json"}
+    kept = set(contents) | {"site.json"}
     for stale in sorted(out.rglob("*"), reverse=True):
         relative = stale.relative_to(out).as_posix()
         if stale.is_file() and relative not in kept:

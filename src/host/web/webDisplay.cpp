@@ -2,11 +2,25 @@
 
 #include "host/graphics/hitMasks.h"
 
+#include <cstdlib>
+
 namespace pemberlin {
 namespace {
 
 /// Downloaded pictures are named apart from the site's, since the page fetches them from its storage.
 constexpr std::string_view documentsPrefix = "documents:";
+
+std::optional<std::string> hitMaskFile(std::string_view picturePath) {
+    const std::string path = hitMaskPath(picturePath);
+    char* bytes = nullptr;
+    const int length = pageHitMask(path.data(), path.size(), &bytes);
+    if (length < 0) {
+        return std::nullopt;
+    }
+    std::string file(bytes, static_cast<std::size_t>(length));
+    std::free(bytes);
+    return file;
+}
 
 bool looksLikePicture(std::string_view content) {
     using namespace std::string_view_literals;
@@ -31,8 +45,7 @@ std::optional<PictureId> WebDisplay::loadPicture(Folder folder, std::string_view
             sources.push_back({source});
             const auto picture = static_cast<PictureId>(sources.size() - 1);
             // A downloaded picture's mask would need its pixels, which come later: its whole box is touched.
-            const auto maskFile =
-                folder == Folder::resources ? storage.read(folder, hitMaskPath(path)) : std::nullopt;
+            const auto maskFile = folder == Folder::resources ? hitMaskFile(path) : std::nullopt;
             if (const auto mask = maskFile ? decodeHitMask(*maskFile) : std::nullopt) {
                 hitMasks.emplace(picture, *mask);
             }

@@ -13,6 +13,10 @@ namespace pemberlin {
 extern "C" {
 /// The size of a picture file of the site, as its list of files says, packed as width * 65536 + height;
 /// 0 when the site has no such picture or it is too large to decode.
+/// The length of a picture's hit mask file, with its bytes, which the caller frees, at the pointer written to
+/// `bytes`; -1 when the picture has none.
+__attribute__((import_module("page"), import_name("hitMask"))) int
+pageHitMask(const char* path, std::size_t length, char** bytes);
 __attribute__((import_module("page"), import_name("pictureSize"))) int pagePictureSize(const char* path,
                                                                                        std::size_t length);
 }

@@ -16,6 +16,7 @@ const documentsPrefix = "documents:";
 const held = {
     files: new Map(), // the site's files by path, from site.json
     fonts: new Map(), // a font's name as the game gives it to {family, ascent, height} per unit of size
+    hitMasks: new Map(), // a picture's hit mask file by its path, as bytes
     failures: [],     // told of each file of the game's own that could not be downloaded
 };
 
@@ -74,6 +75,18 @@ function heightOf(metrics, size) {
     return (height * size) / measuringSize;
 }
 
+/// Every picture's hit mask, which the game reads as it loads the picture.
+async function loadHitMasks() {
+    const answer = await fetch("hitMasks.json");
+    if (!answer.ok) {
+        failed("hitMasks.json");
+        return;
+    }
+    for (const [path, base64] of Object.entries(await answer.json())) {
+        held.hitMasks.set(path, Uint8Array.from(atob(base64), (character) => character.charCodeAt(0)));
+    }
+}
+
 const measurer = new OffscreenCanvas(1, 1).getContext("2d");
 const letterer = new OffscreenCanvas(1, 1);
 const lettering = letterer.getContext("2d", { willReadFrequently: true });
@@ -110,7 +123,7 @@ export function imports(runtime, { showAlert }) {
     runtime.before(
         site().then(async ({ files }) => {
             held.files = files;
-            await loadFonts(files);
+            await Promise.all([loadFonts(files), loadHitMasks()]);
         }),
     );
     const text = (pointer, length) => runtime.readString(pointer, length);
@@ -156,6 +169,15 @@ export function imports(runtime, { showAlert }) {
             view().setInt32(measured, width, true);
             view().setInt32(measured + 4, height, true);
             return runtime.writeBytes(new Uint8Array(image.buffer));
+        },
+        /// The length of a picture's hit mask file, with a copy at the pointer written to `out`; -1 for none.
+        hitMask(path, length, out) {
+            const bytes = held.hitMasks.get(text(path, length));
+            if (bytes === undefined) {
+                return -1;
+            }
+            view().setUint32(out, runtime.writeBytes(bytes), true);
+            return bytes.length;
         },
         pictureSize(path, length) {
             const file = held.files.get(text(path, length));
