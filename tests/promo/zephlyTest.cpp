@@ -100,6 +100,13 @@ TEST_F(PromoKit, KeepsAFileNamedAsAPictureOnlyWhenItIsOneWhateverItsType) {
     EXPECT_FALSE(storage().exists(Folder::documents, "banner.PNG"));
     EXPECT_THAT(callbacks, ElementsAre(1100));
     EXPECT_EQ(ratingPage(), shippedRatingPage);
+
+    start();
+    network.answer(documentRating("new", {{"files", {banner}}}));
+    network.answer(picture);
+    harness.wait(2s);
+    EXPECT_EQ(storage().read(Folder::documents, "banner.PNG"), picture);
+    EXPECT_EQ(ratingPage(), "new");
 }
 
 TEST_F(PromoKit, KeepsNoMoreFilesThanItsBoundOverAllItsStarts) {
