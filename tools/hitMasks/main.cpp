@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -16,29 +17,34 @@ bool isStale(const fs::path& mask, const fs::path& picture) {
     return error || maskTime < fs::last_write_time(picture);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+/// Makes the masks that are missing or older than their pictures, and removes those of pictures that are
+/// gone.
+int makeMasks(const fs::path& folder) {
     using namespace pemberlin;
-    if (argc != 2) {
-        std::cerr << "usage: pemberlin-hitmasks FOLDER\n";
-        return 2;
-    }
     int made = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(argv[1])) {
-        const fs::path& picture = entry.path();
+    std::vector<fs::path> orphans;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path& file = entry.path();
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        if (file.extension() == ".pbm") {
+            if (fs::path picture = file; !fs::exists(picture.replace_extension(".png"))) {
+                orphans.push_back(file);
+            }
+            continue;
+        }
         // The "@2x" of a picture shares its mask, which is kept in fractions of the picture.
-        if (!entry.is_regular_file() || picture.extension() != ".png" ||
-            picture.stem().string().ends_with("@2x")) {
+        if (file.extension() != ".png" || file.stem().string().ends_with("@2x")) {
             continue;
         }
-        const fs::path mask = hitMaskPath(picture.string());
-        if (!isStale(mask, picture)) {
+        const fs::path mask = hitMaskPath(file.string());
+        if (!isStale(mask, file)) {
             continue;
         }
-        const Bitmap pixels = decodePicture(picture.string());
+        const Bitmap pixels = decodePicture(file.string());
         if (pixels.pixels.empty()) {
-            std::cerr << picture.string() << " is no picture\n";
+            std::cerr << file.string() << " is no picture\n";
             return 1;
         }
         // A picture that shows all over its box needs none; it keeps an empty file, so that it is not decoded
@@ -47,6 +53,24 @@ int main(int argc, char** argv) {
         std::ofstream(mask, std::ios::binary | std::ios::trunc) << (hitMask ? encodeHitMask(*hitMask) : "");
         ++made;
     }
+    for (const fs::path& orphan : orphans) {
+        fs::remove(orphan);
+    }
     std::cout << "Made " << made << " hit masks\n";
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: pemberlin-hitmasks FOLDER\n";
+        return 2;
+    }
+    try {
+        return makeMasks(argv[1]);
+    } catch (const fs::filesystem_error& error) {
+        std::cerr << "pemberlin-hitmasks: " << error.what() << "\n";
+        return 1;
+    }
 }
