@@ -18,7 +18,7 @@ const lines = {
 
 const element = (id) => document.getElementById(id);
 const canvas = element("game");
-const state = { runtime: null, game: 0, problem: null, lastFrame: 0, started: false };
+const state = { runtime: null, game: 0, problem: null, lastFrame: 0, started: false, frameTimes: [] };
 
 function showProblem(kind, detail) {
     if (state.problem !== null) {
@@ -100,7 +100,12 @@ function frame(time) {
     state.lastFrame = time;
     fitCanvas();
     try {
+        const begun = performance.now();
         state.runtime.exports.pemberlin_frame(state.game, elapsed, canvas.width, canvas.height);
+        state.frameTimes.push(performance.now() - begun);
+        if (state.frameTimes.length > 600) {
+            state.frameTimes.shift();
+        }
     } catch (error) {
         showProblem("broken", error);
         return;
@@ -156,7 +161,8 @@ function listen() {
 
 /// For the page's tests and the developers' console: `pemberlin.report()` tells the game's time, its screen,
 /// the pictures still on their way and what the stage shows, in pixels of the canvas; `pemberlin.now()` only
-/// the game's time; `pemberlin.draw()` draws the present moment again.
+/// the game's time; `pemberlin.draw()` draws the present moment again; `pemberlin.frameTimes()` hands over
+/// the times of the frames since it was last asked.
 function exposeForTests(runtime) {
     window.pemberlin = {
         report() {
@@ -172,6 +178,9 @@ function exposeForTests(runtime) {
         },
         draw: () => runtime.exports.pemberlin_draw(state.game),
         now: () => runtime.exports.pemberlin_now(state.game),
+        /// How long the game took over each of the last frames, stepping and drawing, in milliseconds.
+        frameTimes: () => state.frameTimes.splice(0),
+        memoryBytes: () => runtime.exports.memory.buffer.byteLength,
     };
 }
 
