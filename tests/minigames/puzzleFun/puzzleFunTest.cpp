@@ -88,24 +88,38 @@ TEST(PuzzleFun, ADistractorFitsNoSlotAndFadesWhenTheBoardIsFull) {
     EXPECT_EQ(starsShown(game), 3);
 }
 
-TEST(PuzzleFun, ANumeralLetGoByTheBackButtonRestsClearOfItAndIsPickedUpAgain) {
+TEST(PuzzleFun, ANumeralLetGoByTheChromeOrTheEdgeRestsWhollyInSightAndIsPickedUpAgain) {
     for (const std::string_view device : {"tablet", "phone960", "phone"}) {
         SCOPED_TRACE(device);
         GameHarness game(
             {.device = std::string(device), .savedData = Record{.stage = ProgressStage::stage33}});
         begin(game);
         const ScreenMetrics metrics(game.platform().device, game.engine().stage.viewport());
+        const Box safe{metrics.safeScreenOriginX, metrics.safeScreenOriginY, metrics.safeScreenEdgeX,
+                       metrics.screenEdgeY};
         const Box button = game.find("gameBackButton.png").bounds;
+        const std::vector<Shown> meter = game.findAll("meter*");
+        ASSERT_FALSE(meter.empty());
+
+        // By the back button as it was seen resting over it, on the meter, and beyond the bottom right
+        // corner.
+        for (const Point letGo :
+             {Point{60, 45}, meter.front().centre(), Point{safe.right + 40, safe.bottom + 40}}) {
+            carry(game, *numeralAt(game, 6), letGo);
+            game.wait(1s);
+            const Box numeral = game.find("shark6.png").bounds;
+            EXPECT_TRUE(safe.contains({numeral.left, numeral.top}) &&
+                        safe.contains({numeral.right, numeral.bottom}));
+            EXPECT_FALSE(numeral.overlaps(button));
+            for (const Shown& part : meter) {
+                EXPECT_FALSE(numeral.overlaps(part.bounds)) << part.image;
+            }
+        }
+
         carry(game, *numeralAt(game, 6), {60, 45});
         game.wait(1s);
-
         const Box numeral = game.find("shark6.png").bounds;
-        EXPECT_FALSE(numeral.overlaps(button)) << game.screenAsText();
-        EXPECT_TRUE((Box{metrics.safeScreenOriginX, metrics.safeScreenOriginY, metrics.safeScreenEdgeX,
-                         metrics.screenEdgeY}
-                         .contains({numeral.left, numeral.top})));
-
-        // Its corner nearest the button.
+        // Its edge nearest the button.
         const Point reach{numeral.left + 4, numeral.top + numeral.height() / 2};
         game.forgetEvents();
         carry(game, reach, {halfW, halfH});
