@@ -221,3 +221,49 @@ for (const screen of screens) {
         }
     });
 }
+
+// What keeps the game from starting shows as one picture and one line, and no touch starts half a game.
+const cannotStart = [
+    { why: "a page opened from a file", open: (page) => page.goto(`file://${path.resolve(site, "index.html")}`), line: /from a file/ },
+    {
+        why: "a browser without WebGL 2",
+        open: async (page) => {
+            await page.addInitScript(() => {
+                const original = HTMLCanvasElement.prototype.getContext;
+                HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+                    return kind === "webgl2" ? null : original.call(this, kind, ...rest);
+                };
+            });
+            await page.goto(server.url("index.html"));
+        },
+        line: /WebGL 2/,
+    },
+    {
+        why: "a module that could not be downloaded",
+        open: async (page) => {
+            await page.route(/pemberlin\.wasm$/, (route) => route.fulfill({ status: 503, body: "" }));
+            await page.goto(server.url("index.html"));
+        },
+        line: /could not be downloaded/,
+    },
+];
+
+for (const { why, open, line } of cannotStart) {
+    test(`${why} shows why it cannot play`, async () => {
+        const browser = await openBrowser();
+        try {
+            const context = await browser.browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true });
+            const page = await context.newPage();
+            await open(page);
+            await page.touchscreen.tap(512, 384);
+            const problem = page.locator("#problem");
+            await problem.waitFor({ state: "visible" });
+            assert.match(await problem.locator("p").textContent(), line);
+            assert.equal(await problem.locator("img").evaluate((image) => image.complete && image.naturalWidth > 0), true);
+            assert.equal(await page.evaluate(() => window.pemberlin), undefined);
+        } finally {
+            await browser.close();
+        }
+    });
+}
+

@@ -10,7 +10,6 @@ import { onDownloadFailure } from "./page.js";
 const stage = { width: 512, height: 384 }; // the game's stage, in its units
 
 const lines = {
-    file: "Pemberlin plays from a web address, not from a file. Put the site on a web server, or start it with ./run --web.",
     webgl: "This browser cannot draw the game: it has no WebGL 2. A newer browser can.",
     download: "Part of the game could not be downloaded. Check the connection and reload the page.",
     broken: "The game stopped. Reload the page to play again.",
@@ -199,7 +198,8 @@ async function fillScreen() {
 }
 
 async function start(loading) {
-    const sound = unlock();
+    // Both must be asked within the touch's own handler. Sound that the browser still holds back comes later.
+    unlock().catch(() => {});
     const screenFilled = fillScreen();
     try {
         state.runtime = await loading;
@@ -207,7 +207,7 @@ async function start(loading) {
         showProblem(state.problem ?? "download", error);
         return;
     }
-    await Promise.all([sound.catch(() => {}), Promise.race([screenFilled, new Promise((soon) => setTimeout(soon, 700))])]);
+    await Promise.race([screenFilled, new Promise((soon) => setTimeout(soon, 700))]);
     if (state.problem !== null) {
         return;
     }
@@ -233,10 +233,6 @@ async function start(loading) {
 }
 
 function open() {
-    if (location.protocol === "file:") {
-        showProblem("file");
-        return;
-    }
     const context = canvas.getContext("webgl2", {
         alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: true,
         preserveDrawingBuffer: false, powerPreference: "high-performance",
@@ -252,12 +248,19 @@ function open() {
     // Everything loads while the start picture waits for its touch.
     const loading = loadGame({ context, print: (line, isError) => (isError ? console.error : console.log)(line), showAlert });
     loading.catch((error) => showProblem("download", error));
+    // A browser lets a page make sound from a finger's lifting, or from a mouse button's press.
     const cover = element("start");
-    cover.addEventListener("pointerdown", (event) => {
+    const begin = (event) => {
         event.preventDefault();
-        cover.style.pointerEvents = "none";
-        start(loading);
-    }, { once: true });
+        if ((event.type === "pointerdown") === (event.pointerType === "mouse")) {
+            cover.removeEventListener("pointerdown", begin);
+            cover.removeEventListener("pointerup", begin);
+            cover.style.pointerEvents = "none";
+            start(loading);
+        }
+    };
+    cover.addEventListener("pointerdown", begin);
+    cover.addEventListener("pointerup", begin);
 }
 
 open();
