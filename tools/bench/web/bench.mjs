@@ -1,0 +1,438 @@
+// The web build's benchmark: how soon a new visitor sees the game, what the visit downloads, how long the game's
+// frames take on the title card and in a lesson, and how much memory the browser needs for it, measured in
+// headless Chromium at 1024 x 768 with touch, from a new profile for each visit.
+//
+//   node tools/bench/web/bench.mjs [--site DIR] [--visits N] [--quick]
+//
+// The site is served by tools/web/serve.py as `./run --web` serves it. The page is driven only by touches at
+// the places where its own report says that things show, and read only through what it already offers.
+
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { parseArgs } from "node:util";
+import { fileURLToPath } from "node:url";
+
+// The service worker's downloads are reported as the page's are only when this is set before the driver loads.
+process.env.PW_EXPERIMENTAL_SERVICE_WORKER_NETWORK_EVENTS = "1";
+const { openBrowser } = await import("../../../tests/web/support/browser.mjs");
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
+const screen = { width: 1024, height: 768 };
+
+const { values: options } = parseArgs({
+    options: {
+        site: { type: "string", default: path.join(root, "build/web/site") },
+        visits: { type: "string", default: "5" },
+        quick: { type: "boolean", default: false },
+    },
+});
+const quick = options.quick;
+const visits = quick ? 1 : Number(options.visits);
+/// How long each phase is watched, in seconds of real time.
+const watch = quick ? { title: 3, lesson: 15 } : { title: 10, lesson: 240 };
+
+const sleep = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
+
+function percentile(values, share) {
+    if (values.length === 0) {
+        return NaN;
+    }
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.floor(share * (sorted.length - 1))];
+}
+
+const median = (values) => percentile(values, 0.5);
+const fixed = (value, digits = 1) => (Number.isFinite(value) ? value.toFixed(digits) : "-");
+const mebibytes = (bytes) => bytes / (1 << 20);
+
+/// The site on loopback, as `./run --web` serves it.
+async function serveSite() {
+    const server = spawn("python3", [path.join(root, "tools/web/serve.py"), options.site, "--port", "0", "--quiet"],
+        { stdio: ["ignore", "pipe", "inherit"] });
+    const address = await new Promise((found, failed) => {
+        let said = "";
+        server.stdout.on("data", (part) => {
+            said += part;
+            const line = said.match(/(http:\/\/localhost:\d+\/)/);
+            if (line) {
+                found(line[1]);
+            }
+        });
+        server.on("exit", () => failed(new Error(`the server ended: ${said}`)));
+    });
+    return { address, stop: () => server.kill() };
+}
+
+/// Chromium's processes of one profile, by kind, each with its resident memory now, its proportional share of
+/// it (shared pages split among the processes that map them) and its most resident, in MiB: the browser that
+/// was started on it and every process below it.
+function processesOf(profile) {
+    const all = new Map();
+    for (const entry of fs.readdirSync("/proc")) {
+        if (!/^\d+$/.test(entry)) {
+            continue;
+        }
+        try {
+            const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+            all.set(Number(entry), {
+                parent: Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]),
+                // Chromium rewrites the command lines of its processes as one line, its words parted by spaces.
+                command: fs.readFileSync(`/proc/${entry}/cmdline`, "utf8").split(/[\0 ]/),
+                status: fs.readFileSync(`/proc/${entry}/status`, "utf8") + fs.readFileSync(`/proc/${entry}/smaps_rollup`, "utf8"),
+            });
+        } catch {
+            continue; // it ended meanwhile
+        }
+    }
+    const belongs = (pid) => {
+        for (let at = all.get(pid); at !== undefined; at = all.get(at.parent)) {
+            if (at.command.includes(`--user-data-dir=${profile}`)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const found = [];
+    for (const [pid, { command, status }] of all) {
+        if (belongs(pid)) {
+            const kind = command.find((part) => part.startsWith("--type="))?.slice(7) ?? "browser";
+            const field = (name) => Number(status.match(new RegExp(`${name}:\\s+(\\d+)`))?.[1] ?? 0) / 1024;
+            found.push({ pid, kind, resident: field("VmRSS"), share: field("Pss"), peak: field("VmHWM") });
+        }
+    }
+    return found;
+}
+
+/// The memory of the visit: the game's module, the page's JavaScript heap, and the resident size of the
+/// renderer that runs the page and of the GPU process that draws for it.
+async function memoryOf(visit) {
+    const page = await visit.page.evaluate(async () => ({
+        wasm: window.pemberlinBench.wasmBytes(),
+        heap: performance.memory?.usedJSHeapSize ?? 0,
+        sound: (await import("./audio.js")).memory?.().decodedBytes ?? 0,
+    }));
+    return { wasm: mebibytes(page.wasm), heap: mebibytes(page.heap), sound: mebibytes(page.sound), ...processMemory(visit.profile) };
+}
+
+/// The renderer of the page, the one of the profile's that holds the most, and the GPU process that draws for it.
+function processMemory(profile) {
+    const processes = processesOf(profile);
+    const renderer = processes.filter((p) => p.kind === "renderer").sort((a, b) => b.share - a.share)[0];
+    const gpu = processes.find((p) => p.kind === "gpu-process");
+    return { renderer, gpu, all: processes.reduce((total, p) => total + p.share, 0) };
+}
+
+/// Every response that came over the network, the service worker's included, with when it ended (in the
+/// wall clock's milliseconds) and how many bytes it took (headers and the body as sent).
+function recordNetwork(context) {
+    const responses = [];
+    const failures = [];
+    context.on("requestfinished", async (request) => {
+        const answer = await request.response().catch(() => null);
+        if (answer === null || answer.fromServiceWorker()) {
+            return; // answered inside the browser, or the visit is over
+        }
+        const timing = request.timing();
+        const sizes = await request.sizes().catch(() => null);
+        if (sizes === null) {
+            return;
+        }
+        responses.push({
+            url: request.url(),
+            status: answer.status(),
+            byWorker: request.serviceWorker() !== null,
+            ended: timing.startTime + timing.responseEnd,
+            body: sizes.responseBodySize,
+            bytes: sizes.responseBodySize + sizes.responseHeadersSize,
+        });
+    });
+    context.on("requestfailed", (request) => failures.push(`${request.url()}: ${request.failure()?.errorText}`));
+    return { responses, failures };
+}
+
+/// The site's own files among the responses, by path, without the query.
+function filesOf(responses, address) {
+    const files = new Map();
+    for (const response of responses) {
+        if (!response.url.startsWith(address)) {
+            continue;
+        }
+        const file = decodeURIComponent(new URL(response.url).pathname.slice(1)) || "index.html";
+        files.set(file, [...(files.get(file) ?? []), response]);
+    }
+    return files;
+}
+
+/// Which files came whole more than once, and which pictures came in both sizes.
+function repeats(files) {
+    const whole = (responses) => responses.filter((response) => response.status === 200 && response.body > 0);
+    const twice = [...files].filter(([, responses]) => whole(responses).length > 1).map(([file]) => file);
+    const pictures = [...files.keys()].filter((file) => /^Images\/.*\.png$/.test(file));
+    const suffixes = new Set(pictures.map((file) => (file.endsWith("@2x.png") ? "@2x" : "")));
+    const bothSizes = pictures.filter((file) => file.endsWith("@2x.png") && files.has(file.replace("@2x.png", ".png")) &&
+        whole(files.get(file)).length > 0 && whole(files.get(file.replace("@2x.png", ".png"))).length > 0);
+    return { twice, bothSizes, suffixes: [...suffixes] };
+}
+
+async function report(page) {
+    return page.evaluate(() => window.pemberlin.report());
+}
+
+/// The frontmost thing of the scene whose picture's path matches, well shown.
+function shown(now, pattern) {
+    return now.scene.findLast((item) => pattern.test(item.image) && item.alpha > 0.9);
+}
+
+/// A new browser, a page on the site, the first touch as soon as the start picture shows, and the moments
+/// up to the logo's first frame.
+async function openVisit(address) {
+    const browser = await openBrowser();
+    for (const blank of browser.context.pages()) {
+        await blank.close(); // so that the only renderer is the game's
+    }
+    const context = await browser.browser.newContext({ viewport: screen, hasTouch: true, deviceScaleFactor: 1 });
+    await context.addInitScript({ path: path.join(root, "tools/bench/web/inPage.js") });
+    const network = recordNetwork(context);
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (line) => {
+        if (line.type() === "error" && !(line.location()?.url ?? "").startsWith("https://")) {
+            errors.push(line.text());
+        }
+    });
+    const visit = { browser, context, page, network, errors, profile: browser.profile, samples: [] };
+
+    await page.goto(address, { waitUntil: "commit" });
+    // The start picture shows once its image has been drawn; a child touches it at once.
+    await page.waitForFunction(() => {
+        const picture = document.querySelector("#start img");
+        return picture?.complete && picture.naturalWidth > 0;
+    }, null, { polling: 5 });
+    await page.touchscreen.tap(screen.width / 2, screen.height / 2);
+    await page.waitForFunction(() => window.pemberlinBench.logoFrame !== null, null, { timeout: 60000 });
+    visit.moments = await page.evaluate(() => ({
+        origin: performance.timeOrigin,
+        startPicture: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
+        firstGameFrame: window.pemberlinBench.firstGameFrame,
+        logoFrame: window.pemberlinBench.logoFrame,
+    }));
+    visit.samples.push({ at: "logo", ...(await memoryOf(visit)) });
+    return visit;
+}
+
+/// The page's frames from now until `seconds` have passed, with the scene's size at each look.
+async function framesFor(visit, seconds, act = async () => {}) {
+    const from = await visit.page.evaluate(() => window.pemberlinBench.frames.length);
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end && !(await act())) {
+        await sleep(100);
+    }
+    const frames = await visit.page.evaluate((first) => window.pemberlinBench.frames.slice(first), from);
+    const intervals = frames.slice(1).map(([start], index) => start - frames[index][0]);
+    return { work: frames.map(([, took]) => took), intervals };
+}
+
+const numberWords = ["one", "two", "threeX", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven4"];
+
+/// The number that a sound's file says, in either voice.
+function numberSaid(file) {
+    const name = file.replace(/^.*\//, "").replace(/\.\w+$/, "");
+    const word = numberWords.findIndex((first) => name === first || name === `${first.replace(/X$/, "")}2`);
+    return word < 0 ? null : word + 1;
+}
+
+/// The number asked for after the latest of the lead-ins, once it has been said.
+function numberAsked(heard, leadIns) {
+    const bare = heard.map((file) => file.replace(/^.*\//, "").replace(/\.\w+$/, ""));
+    const latest = bare.findLastIndex((name) => leadIns.includes(name));
+    if (latest < 0) {
+        return null;
+    }
+    return heard.slice(latest + 1).map(numberSaid).find((number) => number !== null) ?? null;
+}
+
+/// Plays Find the Number, the game that the first lessons bring, as the desktop's test player does: it opens
+/// the gift when it drops, and touches the numeral that the guide asks for once the question has been said.
+/// Returns true once no lesson of that game is left to play.
+async function playLessons(visit, tally) {
+    const now = await report(visit.page);
+    const heard = await visit.page.evaluate(() => window.pemberlinBench.heard);
+    tally.looks += 1;
+    tally.mostShown = Math.max(tally.mostShown, now.scene.length);
+    tally.stars = Math.max(tally.stars, now.scene.filter((item) => /meterStar\.png$/.test(item.image)).length);
+    if (now.state === "toyBox" && now.input && tally.lessons < tally.most) {
+        const next = shown(now, /continueButtonV2\.png$/);
+        if (next) {
+            await visit.page.touchscreen.tap(next.x, next.y);
+            await sleep(1500);
+        }
+        return false;
+    }
+    if (now.state !== "game") {
+        return tally.inLesson && tally.lessons >= tally.most;
+    }
+    if (!tally.inLesson) {
+        tally.inLesson = true;
+        tally.lessons += 1;
+    }
+    if (!now.input) {
+        return false;
+    }
+    const gift = shown(now, /meterGiftLarge1\.png$/);
+    if (gift) {
+        await visit.page.touchscreen.tap(gift.x, gift.y);
+        tally.touches += 1;
+        tally.gifts += 1;
+        tally.inLesson = false;
+        return false;
+    }
+    const leadIns = ["touchThe", "canYouTouchThe", "nowTouchThe"];
+    const asked = numberAsked(heard, leadIns);
+    const latest = heard.map((file) => file.replace(/^.*\//, "").replace(/\.\w+$/, ""))
+        .findLast((name) => [...leadIns, "bubblesSmall", "thisIsA"].includes(name));
+    if (asked === null || !latest?.endsWith("The")) {
+        return false;
+    }
+    const numeral = now.scene.findLast((item) => item.alpha > 0.99 &&
+        new RegExp(`/(shark|colorful|penguin|aquarium)${asked}\\.png$`).test(item.image));
+    if (numeral) {
+        await visit.page.touchscreen.tap(numeral.x, numeral.y);
+        tally.touches += 1;
+        await sleep(200); // a quick child's pause between two moves
+    }
+    return false;
+}
+
+/// The browser's own pace on this machine: a canvas of the same size that WebGL 2 only clears, each frame.
+async function baselinePace(seconds) {
+    const browser = await openBrowser();
+    try {
+        const context = await browser.browser.newContext({ viewport: screen, deviceScaleFactor: 1 });
+        const page = await context.newPage();
+        await page.setContent('<canvas width="1024" height="768" style="position:fixed;inset:0"></canvas>');
+        const starts = await page.evaluate((milliseconds) => new Promise((done) => {
+            const gl = document.querySelector("canvas").getContext("webgl2");
+            const times = [];
+            const frame = (time) => {
+                gl.clearColor(Math.random(), 0.5, 0.5, 1);
+                gl.clear(gl.COLOR_BUFFER_BIT);
+                times.push(time);
+                if (time - times[0] < milliseconds) {
+                    requestAnimationFrame(frame);
+                } else {
+                    done(times);
+                }
+            };
+            requestAnimationFrame(frame);
+        }), seconds * 1000);
+        return { intervals: starts.slice(1).map((start, index) => start - starts[index]), memory: processMemory(browser.profile) };
+    } finally {
+        await browser.close();
+    }
+}
+
+function describeProcesses({ renderer, gpu, all }) {
+    const one = (p) => `${fixed(p?.resident)} MiB resident (${fixed(p?.share)} its share, at most ${fixed(p?.peak)})`;
+    return `the page's renderer ${one(renderer)}, the GPU process ${one(gpu)}, all of Chromium's shares ${fixed(all)} MiB`;
+}
+
+function describeFrames(frames) {
+    return `${frames.work.length} frames: the game's work median ${fixed(median(frames.work), 2)} ms, ` +
+        `99th percentile ${fixed(percentile(frames.work, 0.99), 2)} ms, longest ${fixed(Math.max(...frames.work), 2)} ms; ` +
+        `frame intervals median ${fixed(median(frames.intervals))} ms, 99th percentile ` +
+        `${fixed(percentile(frames.intervals, 0.99))} ms, longest ${fixed(Math.max(...frames.intervals))} ms`;
+}
+
+async function measure() {
+    const baseline = await baselinePace(quick ? 2 : 5);
+    const server = await serveSite();
+    const launches = [];
+    let detail = null;
+    try {
+        for (let number = 0; number < visits; ++number) {
+            const visit = await openVisit(server.address);
+            try {
+                const files = filesOf(visit.network.responses, server.address);
+                const logoEnd = visit.moments.origin + visit.moments.logoFrame;
+                const before = visit.network.responses.filter((response) => response.ended <= logoEnd);
+                launches.push({ ...visit.moments, bytesBefore: before.reduce((total, r) => total + r.bytes, 0),
+                    filesBefore: filesOf(before, server.address).size, responsesSoFar: files.size });
+                if (number < visits - 1) {
+                    continue;
+                }
+                // The last visit goes on: the title card, then the first lesson, until the site is kept whole.
+                const title = await report(visit.page);
+                const play = shown(title, /titlePlayButtonV2\.png$/);
+                await framesFor(visit, 2); // the logo's fade into the title card
+                const titleFrames = await framesFor(visit, watch.title);
+                visit.samples.push({ at: "title card", ...(await memoryOf(visit)) });
+                const tally = { looks: 0, mostShown: 0, touches: 0, stars: 0, gifts: 0, lessons: 0, inLesson: false,
+                    most: quick ? 1 : 3 };
+                const again = shown(await report(visit.page), /titlePlayButtonV2\.png$/) ?? play;
+                await visit.page.touchscreen.tap(again.x, again.y);
+                const lessonFrames = await framesFor(visit, watch.lesson, () => playLessons(visit, tally));
+                visit.samples.push({ at: "after the lesson", ...(await memoryOf(visit)) });
+                const kept = await visit.page.evaluate(async () => {
+                    const registration = await navigator.serviceWorker.ready;
+                    return registration.active?.scriptURL ?? "";
+                });
+                await sleep(1000); // the last of the worker's answers are counted
+                visit.samples.push({ at: "the site kept", ...(await memoryOf(visit)) });
+                if (process.env.BENCH_DEBUG) {
+                    console.log(JSON.stringify(await visit.page.evaluate(() => window.pemberlinBench.heard)));
+                    console.log(JSON.stringify(processesOf(visit.profile)));
+                }
+                detail = { visit, titleFrames, lessonFrames, tally, kept, final: await report(visit.page),
+                    files: filesOf(visit.network.responses, server.address) };
+            } finally {
+                if (number < visits - 1 || detail === null) {
+                    await visit.browser.close();
+                }
+            }
+        }
+        print(launches, detail, server.address, baseline);
+        await detail.visit.browser.close();
+    } finally {
+        server.stop();
+    }
+}
+
+function print(launches, detail, address, baseline) {
+    const { visit, titleFrames, lessonFrames, tally, files } = detail;
+    console.log(`the machine: ${os.cpus().length} cores of ${os.cpus()[0].model}, ${fixed(os.totalmem() / 2 ** 30, 0)} GiB; ` +
+        `load average ${os.loadavg().map((load) => fixed(load)).join(", ")}`);
+    console.log(`the browser alone, a page whose canvas WebGL 2 clears each frame: intervals median ${fixed(median(baseline.intervals))} ms, ` +
+        `99th percentile ${fixed(percentile(baseline.intervals, 0.99))} ms; ${describeProcesses(baseline.memory)}`);
+    console.log(`${launches.length} visit(s) of a new browser at ${screen.width} x ${screen.height}, touched as soon as the start picture shows:`);
+    const column = (name) => launches.map((launch) => launch[name]);
+    console.log(`  start picture (first paint): median ${fixed(median(column("startPicture")))} ms [${column("startPicture").map((v) => fixed(v, 0)).join(", ")}]`);
+    console.log(`  the game's first frame: median ${fixed(median(column("firstGameFrame")))} ms`);
+    console.log(`  first frame of the logo, every picture it needs drawn: median ${fixed(median(column("logoFrame")))} ms [${column("logoFrame").map((v) => fixed(v, 0)).join(", ")}]`);
+    console.log(`  downloaded before the logo's frame: median ${fixed(mebibytes(median(column("bytesBefore"))), 2)} MiB in ${median(column("filesBefore"))} files`);
+
+    const all = [...files.values()].flat();
+    const total = all.reduce((sum, response) => sum + response.bytes, 0);
+    const byWorker = all.filter((response) => response.byWorker);
+    const notModified = all.filter((response) => response.body === 0);
+    console.log(`the whole visit: ${fixed(mebibytes(total), 2)} MiB in ${all.length} responses for ${files.size} files; ` +
+        `${byWorker.length} of them the service worker's (${notModified.length} answered with no body: not modified); kept: ${detail.kept.replace(address, "")}`);
+    const { twice, bothSizes, suffixes } = repeats(files);
+    console.log(`  pictures fetched in the size(s): ${suffixes.map((s) => s || "plain").join(", ")}; both sizes of ${bothSizes.length} picture(s)${bothSizes.length ? `: ${bothSizes.slice(0, 5).join(", ")}` : ""}`);
+    console.log(`  came whole more than once: ${twice.length ? twice.join(", ") : "nothing"}`);
+    const failures = visit.network.failures.filter((failure) => failure.startsWith(address));
+    console.log(`  failed requests of the site: ${failures.length ? failures.join("; ") : "none"}`);
+
+    console.log(`title card, ${watch.title} s: ${describeFrames(titleFrames)}`);
+    console.log(`lessons: ${tally.lessons} begun, ${tally.gifts} gifts opened, ${tally.touches} touches, up to ${tally.mostShown} things shown, ` +
+        `ended on ${detail.final.state} at ${fixed(detail.final.now / 1000)} s of game time: ${describeFrames(lessonFrames)}`);
+    for (const sample of visit.samples) {
+        console.log(`memory at ${sample.at}: module ${fixed(sample.wasm)} MiB, JavaScript heap ${fixed(sample.heap)} MiB, ` +
+            `decoded sound ${fixed(sample.sound)} MiB; ${describeProcesses(sample)}`);
+    }
+    console.log(`page errors: ${visit.errors.length ? visit.errors.join("; ") : "none"}`);
+}
+
+await measure();
