@@ -50,6 +50,15 @@ void Speaker::playRandomClick() {
     play(random.oneIn(2) ? banks.mainSounds.click1 : banks.mainSounds.click2, sAudio.click);
 }
 
+bool Speaker::isQuiet() const {
+    for (int channel = sAudio.gameButton1.c; channel <= sAudio.gameInstructions3.c; ++channel) {
+        if (audio.isPlaying(channel)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Speaker::setVolume(AudioChannel role, double volume) {
     audio.setVolume(role.c, volume * loudestFor(kindOf(role)));
 }

@@ -46,6 +46,14 @@ public:
     void playRandomClick();
     void playBack() { play(banks.mainSounds.back, sAudio.click); }
 
+    bool isPlaying(AudioChannel role) const { return audio.isPlaying(role.c); }
+
+    /// Whether the channel still has this sound, playing or played out: nothing has stopped or replaced it.
+    bool holds(AudioChannel role, const Sound& sound) const { return audio.soundOn(role.c) == sound; }
+
+    /// Whether the voices, the effects and the prompts have all fallen silent.
+    bool isQuiet() const;
+
     void stop(AudioChannel role) { audio.stop(role.c); }
     void stopPrompts() { stopAll(sAudio.gameInstructions1, sAudio.gameInstructions3); }
     void stopVoices() { stopAll(sAudio.gameButton1, sAudio.gameButton3); }

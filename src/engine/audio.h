@@ -32,6 +32,13 @@ public:
     void play(const Sound& sound, int channel, int loops);
     void stop(int channel);
 
+    bool isPlaying(int channel) const { return mixer.isPlaying(channel); }
+
+    /// What the channel was last given to play, even once it has played out; nothing once it is stopped.
+    const Sound& soundOn(int channel) const {
+        return channels.at(static_cast<std::size_t>(channel - 1)).sound;
+    }
+
     /// Ends any fade of the channel.
     void setVolume(int channel, double volume);
 

@@ -75,15 +75,16 @@ private:
     }
 
     void prompt() {
+        question.begin();
         const bool asksWhich = random.oneIn(2) && gameGroups.size() > 1;
         speaker.play(asksWhich ? container.whichHas : container.popTheOneWith, sAudio.gameInstructions1);
-        timerPopVO =
-            turn.sequence()
-                .after(1200ms,
-                       [this] {
-                           speaker.play(speaker.banks.numSounds[numImagesAnswer], sAudio.gameInstructions2);
-                       })
-                .after(900ms, [this] { speaker.play(itemWord(), sAudio.gameInstructions3); });
+        timerPopVO = turn.sequence()
+                         .after(1200ms,
+                                [this] {
+                                    question.sayKey(speaker.banks.numSounds[numImagesAnswer],
+                                                    sAudio.gameInstructions2);
+                                })
+                         .after(900ms, [this] { speaker.play(itemWord(), sAudio.gameInstructions3); });
     }
 
     void cutPrompt() {
@@ -97,15 +98,19 @@ private:
         prompt();
     }
 
+    void askAgain() override { repeatPrompt(); }
+
     void sayAnswer() {
         gate.closeFor(turn, 1ms);
         cutPrompt();
+        question.cut();
         speaker.sayNumber(numImagesAnswer);
     }
 
     void choose(Container& chosen) {
         timerPopVO.cancel();
         hush();
+        question.cut();
         guide.blinkGameCharEyes();
         idleHint.restart();
         if (chosen.count() == numImagesAnswer) {

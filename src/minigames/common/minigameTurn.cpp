@@ -14,7 +14,7 @@ MinigameTurn::MinigameTurn(Lesson& lesson, EffectsLife effectsLife)
     : lesson(lesson), engine(lesson.services.engine), stage(engine.stage), random(engine.random),
       speaker(lesson.services.speaker), gate(lesson.services.gate), effects(lesson.services.effects),
       guide(lesson.guide), layout(lesson.services.metrics.layout), gameGroup(stage.newGroup()), turn(engine),
-      taps(engine), lasting(engine), effectsLife(effectsLife) {
+      taps(engine), lasting(engine), question(engine, speaker, *this), effectsLife(effectsLife) {
     if (effectsLife == EffectsLife::turn) {
         effects.layer.renew();
     } else {
@@ -101,6 +101,7 @@ void MinigameTurn::hush() {
 void MinigameTurn::endGame() {
     isEndGame = true;
     taps.cancelAll();
+    question.settle();
 }
 
 void MinigameTurn::playRewardSounds(std::string_view sound, std::string_view soundTwo) {

@@ -3,6 +3,7 @@
 
 #include "lesson/lesson.h"
 #include "minigames/common/idleHint.h"
+#include "minigames/common/spokenQuestion.h"
 
 namespace pemberlin {
 
@@ -19,7 +20,8 @@ struct GroupPlacement {
     double yWithoutMeter = at.y;
 };
 
-class MinigameTurn : public Turn {
+/// Each game asks its question again, when a touch has cut it off before it was heard.
+class MinigameTurn : public Turn, protected SpokenQuestion::Asker {
 public:
     void callHideGame() override;
     void closeGame() override;
@@ -73,7 +75,7 @@ protected:
     /// Cuts off the prompt, the spoken numbers and the effects, so that the answer to a touch is heard alone.
     void hush();
 
-    /// The turn is answered: `isEndGame` is set, and nothing takes taps any more.
+    /// The turn is answered: `isEndGame` is set, nothing takes taps any more, and nothing more is asked.
     void endGame();
 
     /// An item's own two reward sounds.
@@ -110,6 +112,8 @@ protected:
     Scope turn;    ///< all that the close cancels
     Scope taps;    ///< the touch listeners, which the answer ends too
     Scope lasting; ///< what runs on through the close, until the turn is destroyed
+
+    SpokenQuestion question;
 
 private:
     EffectsLife effectsLife;

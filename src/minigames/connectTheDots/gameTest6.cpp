@@ -28,7 +28,7 @@ public:
         guide.blinkGameCharEyes();
         reveal(0, picture.numItemsAppearAtStart);
         const Millis lastDotShown = popInDelay(picture.numItemsAppearAtStart - 1) + 100ms;
-        turn.after(lastDotShown, [this] { timerVO = turn.after(100ms, [this] { prompt(); }); });
+        openingPrompt = turn.after(lastDotShown + 100ms, [this] { prompt(); });
 
         for (int index = 0; index < numDots; ++index) {
             onTap(gameDots.at(index).box, [this, index] { touchDot(index); });
@@ -80,13 +80,17 @@ private:
 
     void prompt() {
         idleHint.restart();
-        if (lesson.currentGame() == 1) {
-            speaker.play(random.oneIn(2) ? "canTouchTheNumInOrder" : "letsTouchTheNumInOrder",
-                         sAudio.gameInstructions3);
-        } else {
-            speaker.play("touchTheNumInOrder", sAudio.gameInstructions3);
-        }
+        question.begin();
+        const std::string_view words = lesson.currentGame() != 1 ? "touchTheNumInOrder"
+                                       : random.oneIn(2)         ? "canTouchTheNumInOrder"
+                                                                 : "letsTouchTheNumInOrder";
+        question.sayKey(speaker.banks.gameSounds[words], sAudio.gameInstructions3);
     }
+
+    void askAgain() override { prompt(); }
+
+    /// A wrong dot's own hint comes first.
+    bool mayAsk() const override { return !timerVO.pending(); }
 
     /// Brings on, one after another, those from `first` up to `end` that do not show yet.
     void reveal(int first, int end) {
@@ -106,12 +110,15 @@ private:
         }
         speaker.stopPrompts();
         speaker.stopEffects();
+        openingPrompt.cancel();
+        question.cut();
         idleHint.restart();
         if (isRight) {
             connect(currentDot++);
         } else {
             speaker.playVoice("touchThe");
             speaker.playEffect("incorrect");
+            timerVO.cancel(); // a hint for an earlier touch would come too late, and say it twice
             timerVO = turn.after(700ms, [this] { hint(); });
         }
     }
@@ -204,7 +211,8 @@ private:
     AnimatedActor finishedPicture;
     std::vector<Node> gameLines;
     std::vector<Dot> gameDots;
-    Timer timerVO; ///< the prompt or hint that is to be spoken next
+    Timer openingPrompt;
+    Timer timerVO; ///< the hint that is to be spoken next, for the latest wrong dot
 };
 
 class ConnectTheDots : public MinigameModule {

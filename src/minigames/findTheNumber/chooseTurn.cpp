@@ -47,6 +47,7 @@ void ChooseTurn::touchNumeral(Numeral& touched) {
 
 void ChooseTurn::answerWrongly() {
     asking.cancelAll();
+    question.cut();
     idleHint.restart();
     bubble().popOut();
     speaker.playEffect("incorrect");

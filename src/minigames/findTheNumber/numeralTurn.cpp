@@ -40,12 +40,23 @@ LeadIn NumeralTurn::anyLeadIn() {
 
 void NumeralTurn::ask(const LeadIn& leadIn) {
     asking.cancelAll();
+    question.begin();
     speaker.play(leadIn.key, leadIn.channel);
-    asking.after(leadIn.length, [this] { sayTarget(); });
+    asking.after(leadIn.length, [this] {
+        question.sayKey(speaker.banks.numSounds[gameTwoCount], speaker.gameButtonCurr());
+    });
 }
 
 void NumeralTurn::sayTarget() {
     speaker.play(speaker.banks.numSounds[gameTwoCount], speaker.gameButtonCurr());
+}
+
+void NumeralTurn::askAgain() {
+    hint();
+}
+
+bool NumeralTurn::mayAsk() const {
+    return !instructionsTouched;
 }
 
 void NumeralTurn::hint() {

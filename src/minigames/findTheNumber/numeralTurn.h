@@ -50,10 +50,14 @@ protected:
 
     /// Speaks the question, in place of any that is unfinished.
     void ask(const LeadIn& leadIn);
+
+    /// Names the number without asking for it.
     void sayTarget();
 
     /// Asks again, with the number in the thought bubble, unless a hint or an answer is under way.
     void hint();
+    void askAgain() override;
+    bool mayAsk() const override;
 
     /// The right numeral is touched: the question breaks off, and the numeral springs in a burst of bubbles.
     void cheer(Numeral& found);

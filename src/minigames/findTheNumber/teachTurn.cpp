@@ -47,6 +47,7 @@ void TeachTurn::startTeachMode() {
     if (!isDemonstration) {
         onTap(gameNumber.node, [this] { touchNumeral(); });
         onTap(instructionsBox, [this] { hint(); });
+        instructionsTouched = true; // the introduction is asking already, and the guide lets it finish
     }
     turn.tween(gameNumber.node, 50ms, Ease::inExpo).alpha(1).scale(gameNumber.initScale + 0.2);
     turn.tween(gameNumber.node, 50ms, Ease::outExpo).delay(50ms).scale(gameNumber.initScale).then([this] {
@@ -65,7 +66,12 @@ void TeachTurn::introduce() {
                    sayTarget();
                    effects.animator.animateStart(gameNumber, wiggleAnim);
                })
-        .after(1200ms, [this] { isDemonstration ? endDemonstration() : ask(touchThe); });
+        .after(1200ms, [this] { isDemonstration ? endDemonstration() : askAtLast(); });
+}
+
+void TeachTurn::askAtLast() {
+    ask(touchThe);
+    asking.after(touchThe.length, [this] { instructionsTouched = false; });
 }
 
 void TeachTurn::endDemonstration() {

@@ -18,6 +18,7 @@ private:
 
     void startTeachMode();
     void introduce();
+    void askAtLast();
     void endDemonstration();
     void touchNumeral();
     void step();

@@ -73,11 +73,15 @@ private:
 
     void prompt() {
         idleHint.restart();
+        question.begin();
         speaker.stop(sAudio.gameInstructions2);
         speaker.play(random.oneIn(2) && numImages > 1 ? "howMany" : "countThe", sAudio.gameInstructions1);
         itemNameVOTimer.cancel();
-        itemNameVOTimer = turn.after(750ms, [this] { speaker.play(itemWord(), sAudio.gameInstructions2); });
+        itemNameVOTimer =
+            turn.after(750ms, [this] { question.sayKey(itemWord(), sAudio.gameInstructions2); });
     }
+
+    void askAgain() override { prompt(); }
 
     /// The numeral, its box and the prompt strip lie over each other. The touch goes no further than the
     /// first of them, so that the count is said once, and alone.
@@ -103,6 +107,7 @@ private:
         idleHint.restart();
         itemNameVOTimer.cancel();
         hush();
+        question.cut();
         guide.blinkGameCharEyes();
 
         speaker.sayNumber(counted);

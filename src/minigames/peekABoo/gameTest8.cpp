@@ -96,23 +96,30 @@ private:
         } else {
             bubbleNumber.popIn();
         }
+        question.begin();
         speaker.play("canYouFindThe", sAudio.gameInstructions1);
 
         instructionsTouched = true;
         search.sequence()
             .after(1200ms,
                    [this] {
-                       speaker.play(speaker.banks.numSounds[findNumber], sAudio.gameInstructions2);
+                       question.sayKey(speaker.banks.numSounds[findNumber], sAudio.gameInstructions2);
                        bubbleNumber.popOut();
                    })
             .after(isFirst ? 1000ms : 1300ms, [this] { instructionsTouched = false; });
     }
 
     void promptAgain() {
-        if (!isEndGame && !instructionsTouched &&
-            std::ranges::none_of(gameNumbers, &PeekNumber::isSentBack)) {
+        if (!isEndGame && mayAsk()) {
             prompt();
         }
+    }
+
+    void askAgain() override { prompt(); }
+
+    /// Not while a prompt or a number's reaction is under way.
+    bool mayAsk() const override {
+        return !instructionsTouched && std::ranges::none_of(gameNumbers, &PeekNumber::isSentBack);
     }
 
     void numberTouched(PeekNumber& number) {

@@ -118,6 +118,7 @@ private:
     /// follows the last word.
     void prompt(
         const Wording& wording, const Callback& flourish = [] {}) {
+        question.begin();
         speaker.play(wording.leadIn, sAudio.gameInstructions1);
         const auto nameItems = [this, ending = wording.ending, flourish] {
             if (basket.count() == 0) {
@@ -131,7 +132,7 @@ private:
         timerNumVO =
             turn.sequence()
                 .after(wording.leadInTime,
-                       unlessTouched([this] { speaker.play(numberWord(), sAudio.gameInstructions2); }))
+                       unlessTouched([this] { question.sayKey(numberWord(), sAudio.gameInstructions2); }))
                 .after(750ms, nameItems);
     }
 
@@ -149,6 +150,9 @@ private:
         itemStartTouched = false;
         prompt(shortWording());
     }
+
+    void askAgain() override { repeatInstructions(); }
+    bool mayAsk() const override { return !drag.isHolding(); }
 
     // Taps.
 
@@ -191,6 +195,7 @@ private:
     void pickUpAt(Point finger) {
         if (!itemStartTouched) {
             basket.comeToRest(); // the first touch cuts the container's greeting short
+            question.cut();
         }
         itemStartTouched = true;
         held = looseItemAt(finger);

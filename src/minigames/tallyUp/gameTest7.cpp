@@ -163,21 +163,28 @@ private:
     /// "How many ... apples", and at even odds "... are there", which is left out once the child is busy.
     void prompt() {
         idleHint.restart();
+        question.begin();
         speaker.play("howMany", sAudio.gameInstructions1);
         itemNameTimer.cancel();
-        itemNameTimer = turn.sequence()
-                            .after(750ms, [this] { speaker.play(kind.id, sAudio.gameInstructions2); })
-                            .after(900ms, [this, isLong = random.oneIn(2)] {
-                                if (isLong && !itemTouched) {
-                                    speaker.play("areThere", sAudio.gameInstructions3);
-                                }
-                            });
+        itemNameTimer =
+            turn.sequence()
+                .after(
+                    750ms,
+                    [this] { question.sayKey(speaker.banks.gameSounds[kind.id], sAudio.gameInstructions2); })
+                .after(900ms, [this, isLong = random.oneIn(2)] {
+                    if (isLong && !itemTouched) {
+                        speaker.play("areThere", sAudio.gameInstructions3);
+                    }
+                });
     }
+
+    void askAgain() override { prompt(); }
 
     /// What every touch on an item or a numeral does first.
     void noteTouch() {
         hush();
         openingPrompt.cancel();
+        question.cut();
         itemTouched = true;
         idleHint.restart();
         guide.blinkGameCharEyes();

@@ -110,7 +110,9 @@ private:
     }
 
     void ask() {
-        speaker.play(drawQuestion(random, puzzle, lesson.currentGame()), sAudio.gameInstructions1);
+        question.begin();
+        question.sayKey(speaker.banks.gameSounds[drawQuestion(random, puzzle, lesson.currentGame())],
+                        sAudio.gameInstructions1);
         turn.after(100ms, [this] { guide.blinkGameCharEyes(); });
         for (std::size_t place = 0; place < gameChoices.size(); ++place) {
             popIn(gameChoices[place].node, popInDelay(place), [this, place] {
@@ -134,8 +136,12 @@ private:
 
     void prompt() {
         idleHint.restart();
-        speaker.play(repeatPrompt(puzzle), sAudio.gameInstructions1);
+        question.begin();
+        question.sayKey(speaker.banks.gameSounds[repeatPrompt(puzzle)], sAudio.gameInstructions1);
     }
+
+    void askAgain() override { prompt(); }
+    bool mayAsk() const override { return !drag.isHolding(); }
 
     void answerTouch(const Sound& answer) {
         idleHint.restart();
@@ -151,6 +157,7 @@ private:
             if (Drag::isOn(choice.node, finger)) {
                 idleHint.restart();
                 hush();
+                question.cut();
                 if (!choice.inSlot) {
                     pickUp(choice, finger);
                     return;

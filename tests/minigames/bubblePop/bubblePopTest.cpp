@@ -19,6 +19,24 @@ using testing::UnorderedElementsAre;
 constexpr const char* leadIns =
     "whichBubbleHas|whichBalloonHas|whichCloudHas|popTheBubbleWith|popTheBalloonWith|popTheCloudWith";
 constexpr const char* itemWords = "stars|blocks|hearts|yarnBalls|beachBalls";
+constexpr Point thoughtBubble{halfW - 135, halfH - 104};
+
+/// The middle of the container that holds so many items, once it has flown in.
+Point containerHolding(const Harness& game, int count) {
+    // A container is drawn right before the items that it holds.
+    std::vector<std::pair<Point, int>> containers;
+    const std::vector<Shown> items = itemsShown(game);
+    for (const Shown& shown : game.scene()) {
+        if (shown.image.starts_with("Images/pop") && shown.bounds.width() > 80) {
+            containers.emplace_back(shown.centre(), 0);
+        } else if (!containers.empty() && std::ranges::count(items, shown.node, &Shown::node) > 0) {
+            ++containers.back().second;
+        }
+    }
+    const auto found = std::ranges::find(containers, count, &std::pair<Point, int>::second);
+    EXPECT_NE(found, containers.end()) << "no container holds " << count;
+    return found != containers.end() ? found->first : Point{};
+}
 
 TEST(BubblePopRules, ClimbTheLadderWithADifferentCountInEveryContainer) {
     struct Rung {
@@ -164,14 +182,44 @@ TEST(BubblePop, CountsOutWhereTheMeterLeavesRoomButForOnTablets) {
     }
 }
 
-TEST(BubblePop, SaysTheNumberAloneAtATouchOnTheThoughtBubble) {
+TEST(BubblePop, SaysTheNumberAloneAtATouchOnTheThoughtBubbleAndThenAsksWhatItCutOff) {
     GameHarness game;
     startLesson(game, Game::bubblePop);
     game.wait(1800ms);
     game.forgetEvents();
-    game.tap(Point{halfW - 135, halfH - 104});
+    const Millis touched = game.now();
+    game.tap(thoughtBubble);
     game.wait(5s);
-    EXPECT_THAT(game.heard(), ElementsAre("one"));
+    EXPECT_THAT(game.heard(), ElementsAre("one", testing::MatchesRegex(leadIns), "one", testing::_));
+    EXPECT_TRUE(heardOnCue(game, touched, {{0ms, "one"}, {460ms, leadIns, 16}, {1660ms, "one", 17}}));
+
+    game.forgetEvents();
+    game.tap(thoughtBubble);
+    game.wait(5s);
+    EXPECT_THAT(game.heard(), ElementsAre("one")) << "a question that was heard is not asked again";
+}
+
+TEST(BubblePop, AsksAgainAfterAWrongContainerTouchedBeforeTheQuestionButTakesARightOne) {
+    for (const Answer answer : {Answer::wrong, Answer::right}) {
+        SCOPED_TRACE(answer == Answer::right ? "right" : "wrong");
+        GameHarness game({.savedData = Record{.stars = 1}}); // containers of one and two, two asked for
+        startLesson(game, Game::bubblePop);
+        game.wait(750ms);
+        game.forgetEvents();
+        const Millis touched = game.now();
+        game.tap(containerHolding(game, answer == Answer::right ? 2 : 1));
+        game.wait(5s);
+
+        if (answer == Answer::wrong) {
+            EXPECT_THAT(game.heard(), ElementsAre("incorrect", testing::MatchesRegex(leadIns), "two",
+                                                  testing::MatchesRegex(itemWords)));
+            EXPECT_TRUE(
+                heardOnCue(game, touched, {{0ms, "incorrect"}, {500ms, leadIns, 16}, {1700ms, "two", 17}}));
+        } else {
+            EXPECT_THAT(game.heard(), testing::IsSupersetOf({"corner", "one", "two", "clapping"}));
+            EXPECT_THAT(game.heard(), Not(Contains(testing::MatchesRegex(leadIns))));
+        }
+    }
 }
 
 TEST(BubblePop, DoesNotReopenInputWhenItIsLeftDuringAWrongContainersSquash) {

@@ -17,10 +17,11 @@ constexpr const char* firstPrompts = "canYouTouchTheNumbersInOrder|letsTouchTheN
 /// The boat always starts from the same corner, with five of its seven dots. The fifth brings the other two.
 const Record atTheBoat{.stage = ProgressStage::stage33};
 
-/// Starts a lesson and waits until its prompt has begun.
+/// Starts a lesson and waits until its prompt has been heard.
 void begin(GameHarness& game) {
     startLesson(game, Game::connectTheDots);
     game.wait(1500ms);
+    ASSERT_TRUE(game.waitUntil([&] { return !game.channels().contains(18); }));
     game.forgetEvents();
 }
 
@@ -140,18 +141,20 @@ TEST(ConnectTheDots, AWrongDotBringsAHintAndAColouredOneNothing) {
         << "the hint is called off";
 }
 
-TEST(ConnectTheDots, ADotThatAHintShowsBeforeItsRevealTakesTouches) {
+TEST(ConnectTheDots, TouchesBeforeThePromptLeaveNoHintBehindAndThePromptFollowsThem) {
     GameHarness game({.savedData = atTheBoat});
-    begin(game);
-    // Only the later of the two hints is called off. The other finds the sixth dot next, and shows it.
-    for (const int number : {3, 3, 1, 2, 3, 4, 5}) {
+    startLesson(game, Game::connectTheDots);
+    game.wait(720ms); // the dots take touches, and the prompt is still to come
+    game.forgetEvents();
+    for (const int number : {3, 4, 1}) {
         touchDot(game, number);
     }
-    game.wait(900ms);
-    EXPECT_EQ(writtenNumbers(game).size(), 6U);
-    game.wait(2s);
-    touchDot(game, 6);
-    EXPECT_EQ(colouredDots(game), 6U);
+    const Millis touched = game.now();
+    game.wait(4s);
+    EXPECT_THAT(game.heard(), ElementsAre("touchThe", "incorrect", "touchThe", "incorrect", "one",
+                                          testing::MatchesRegex(firstPrompts)));
+    EXPECT_TRUE(heardOnCue(game, touched, {{460ms, firstPrompts, 18}}));
+    EXPECT_EQ(writtenNumbers(game).size(), 5U) << "no hint shows a dot ahead of its time";
 }
 
 TEST(ConnectTheDots, AHintThatComesAfterTheLastDotIsDropped) {

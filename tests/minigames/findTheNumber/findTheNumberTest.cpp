@@ -46,7 +46,14 @@ std::optional<int> numberInBubble(const Harness& game) {
 TEST(FindTheNumber, TeachesOneForAStarAndThenDemonstratesTwoForNone) {
     GameHarness game;
     const Millis begun = begin(game);
-    game.wait(4s);
+    // The guide, touched during the introduction, lets it say the number and wiggle the numeral.
+    game.wait(1s);
+    game.tap(guide);
+    const double upright = game.find("shark1.png").rotation;
+    game.wait(800ms);
+    EXPECT_GT(std::abs(game.find("shark1.png").rotation - upright), 2);
+    game.tap(guide);
+    game.wait(2200ms);
     EXPECT_TRUE(heardOnCue(
         game, begun, {{600ms, "thisIsA", 17}, {1500ms, "one"}, {2700ms, "touchThe", 18}, {3500ms, "one"}}));
 

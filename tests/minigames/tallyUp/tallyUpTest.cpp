@@ -146,16 +146,16 @@ TEST(TallyUp, StopsReadingOutAtATouchAndLeavesNoNumeralSwollen) {
     EXPECT_THAT(heardOn(game, prompts), ElementsAre("howManyX", testing::_)) << "and no 'are there'";
 }
 
-TEST(TallyUp, FallsSilentForAChildWhoCountsAtOnceUntilItsHint) {
+TEST(TallyUp, AsksAChildWhoCountsAtOnceAgainOnceTheCountIsSaid) {
     GameHarness game({.savedData = Record{.stars = 3}});
     begin(game);
     game.wait(320ms);
     game.forgetEvents();
+    const Millis touched = game.now();
     game.tap(itemsShown(game).front().centre());
     game.wait(12s);
-    EXPECT_THAT(game.heard(), ElementsAre("one"));
-    game.wait(3s);
-    EXPECT_THAT(game.heard(), ElementsAre("one", "howManyX", testing::_));
+    EXPECT_THAT(game.heard(), ElementsAre("one", "howManyX", testing::_)) << "and no 'are there'";
+    EXPECT_TRUE(heardOnCue(game, touched, {{0ms, "one"}, {460ms, "howManyX", 16}}));
 }
 
 TEST(TallyUp, IsWonByTheRightNumeralAloneAndAwardsTheStarOnCue) {

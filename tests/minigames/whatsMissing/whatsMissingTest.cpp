@@ -68,6 +68,7 @@ TEST(WhatsMissing, AnswersTouchesOnTheRowAndRepeatsThePromptUnlessAChoiceIsHeld)
 TEST(WhatsMissing, AChoiceThatNoGapTakesFliesBackInSilenceAndBobsAgain) {
     GameHarness game({.device = "phone", .savedData = Record{.stars = 2}});
     const SequenceBoard board = begin(game);
+    game.wait(1500ms); // until the question has been heard, which a touch would cut off
     const WrittenNumber choice = board.choices.front();
     const Point ownGap = board.row.at(choice.value - 1).at;
     const Point otherGap = board.row.at(choice.value % 3).at;

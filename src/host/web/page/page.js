@@ -68,11 +68,11 @@ async function loadFonts(files) {
     await Promise.all(loads);
 }
 
-/// The line height of a font at a size, in pixels, rounded up as the desktop rounds it at the measuring size.
-function heightOf(metrics, size) {
-    const scale = measuringSize / metrics.unitsPerEm;
-    const height = Math.ceil(metrics.ascender * scale) - Math.floor(metrics.descender * scale);
-    return (height * size) / measuringSize;
+/// The height of a font's line at a size in pixels: its ascent and its descent, each rounded outwards to
+/// whole pixels, as the desktop's font library rounds them.
+function heightAt(metrics, pixels) {
+    const scale = pixels / metrics.unitsPerEm;
+    return Math.ceil(metrics.ascender * scale) - Math.floor(metrics.descender * scale);
 }
 
 /// Every picture's hit mask, which the game reads as it loads the picture.
@@ -136,12 +136,13 @@ export function imports(runtime, { showAlert }) {
                 return -1;
             }
             measurer.font = `${measuringSize}px "${metrics.family}"`;
-            const width = Math.round(measurer.measureText(text(line, lineLength)).width);
+            // Whole pixels at the measuring size, rounded down, as the desktop measures.
+            const width = Math.floor(measurer.measureText(text(line, lineLength)).width);
             return (width * size) / measuringSize;
         },
         lineHeight(font, fontLength, size) {
             const metrics = held.fonts.get(text(font, fontLength));
-            return metrics === undefined ? -1 : heightOf(metrics, size);
+            return metrics === undefined ? -1 : (heightAt(metrics, measuringSize) * size) / measuringSize;
         },
         renderLine(font, fontLength, size, line, lineLength, measured) {
             const metrics = held.fonts.get(text(font, fontLength));
@@ -154,7 +155,7 @@ export function imports(runtime, { showAlert }) {
             const style = `${pixels}px "${metrics.family}"`;
             lettering.font = style;
             const width = Math.max(1, Math.ceil(lettering.measureText(words).width));
-            const height = Math.max(1, Math.ceil(heightOf(metrics, pixels)));
+            const height = Math.max(1, heightAt(metrics, pixels));
             letterer.width = width;
             letterer.height = height;
             lettering.font = style; // a resized canvas forgets it
