@@ -184,26 +184,44 @@ private:
         }
     }
 
-    /// A numeral let go rests wholly within the safe part of the screen and clear of the back button, where
-    /// the child sees all of it and can always pick it up again.
+    /// A numeral let go rests wholly within the safe part of the screen and clear of the back button and the
+    /// star meter, where the child sees all of it and can always pick it up again.
     Point withinReach(const Piece& piece, Point onStage) const {
         const ScreenMetrics& metrics = lesson.services.metrics;
         const Box shown = gameGroup->toStage().apply(Box::around({}, piece.restingSize()));
         const Size half{shown.width() / 2 + reachMargin, shown.height() / 2 + reachMargin};
-        const auto within = [](double value, double low, double high) {
-            return std::clamp(value, low, std::max(low, high));
-        };
-        Point place{
-            within(onStage.x, metrics.safeScreenOriginX + half.width, metrics.safeScreenEdgeX - half.width),
-            within(onStage.y, metrics.safeScreenOriginY + half.height, metrics.screenEdgeY - half.height)};
-        // Out of the button's way by the shorter of the two ways that keep it on the screen: right or down.
-        if (const Box button = lesson.services.backButton->contentBounds();
-            Box::around(place, {2 * half.width, 2 * half.height}).overlaps(button)) {
-            const double right = button.right + half.width - place.x;
-            const double down = button.bottom + half.height - place.y;
-            (right <= down ? place.x : place.y) += std::min(right, down);
+        // Where its centre may rest.
+        const Box area{metrics.safeScreenOriginX + half.width, metrics.safeScreenOriginY + half.height,
+                       std::max(metrics.safeScreenOriginX + half.width, metrics.safeScreenEdgeX - half.width),
+                       std::max(metrics.safeScreenOriginY + half.height, metrics.screenEdgeY - half.height)};
+        Point place{std::clamp(onStage.x, area.left, area.right),
+                    std::clamp(onStage.y, area.top, area.bottom)};
+        std::vector<Box> chrome{lesson.services.backButton->contentBounds()};
+        if (const Node& meter = lesson.services.meter.meterGroup(); meter->alpha > 0) {
+            chrome.push_back(meter->contentBounds());
+        }
+        for (const Box& part : chrome) {
+            if (Box::around(place, {2 * half.width, 2 * half.height}).overlaps(part)) {
+                place = nearestBeside(part, place, half, area);
+            }
         }
         return place;
+    }
+
+    /// The nearest place beside `part`, across or down, for a numeral of this half size that stays in the
+    /// area.
+    static Point nearestBeside(const Box& part, Point place, Size half, const Box& area) {
+        const std::array<Point, 4> beside{
+            Point{part.right + half.width, place.y}, Point{part.left - half.width, place.y},
+            Point{place.x, part.bottom + half.height}, Point{place.x, part.top - half.height}};
+        std::optional<Point> nearest;
+        for (const Point candidate : beside) {
+            if (area.contains(candidate) &&
+                (!nearest || distance(candidate, place) < distance(*nearest, place))) {
+                nearest = candidate;
+            }
+        }
+        return nearest.value_or(place);
     }
 
     void place(Piece& piece) {
