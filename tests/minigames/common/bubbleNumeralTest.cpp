@@ -2,6 +2,7 @@
 #include "player/homeScreen.h"
 #include "player/player.h"
 #include "player/records.h"
+#include "rewards/starMeter.h"
 #include "support/solid.h"
 #include "support/testing.h"
 
@@ -20,13 +21,17 @@ std::vector<Shown> digitsOver(const Harness& game, const Shown& cloud) {
 TEST(BubbleNumeral, TheCloudStaysOnTheScreenAndHoldsTheWholeNumeral) {
     for (const std::string device : layoutDevices) {
         SCOPED_TRACE(device);
-        GameHarness game({.device = device, .savedData = Record{.stage = ProgressStage::stage100}});
+        // The last turn of the top rung counts ten.
+        const Record lastTurn{.stage = ProgressStage::stage66,
+                              .stars = meterGoalPiecesAt(ProgressStage::stage66) - 1};
+        GameHarness game({.device = device, .savedData = lastTurn});
         const Box& screen = game.engine().stage.viewport().visible;
         startLesson(game, Game::letsCount);
         Player player(game, Game::letsCount);
         int numeralsSeen = 0;
+        bool sawTen = false; // the widest
         double highest = screen.bottom;
-        for (int moves = 0; moves < 30 && numeralsSeen < 8; ++moves) {
+        for (int moves = 0; moves < 60 && !sawTen; ++moves) {
             player.playUntil([&] { return player.move(); });
             // The cloud pops in, swells and settles.
             for (Millis since = 0ms; since < 300ms; since += 20ms) {
@@ -45,12 +50,14 @@ TEST(BubbleNumeral, TheCloudStaysOnTheScreenAndHoldsTheWholeNumeral) {
             const std::vector<Shown> digits = digitsOver(game, cloud);
             if (!digits.empty()) {
                 ++numeralsSeen;
+                sawTen = sawTen || digits.size() == 2;
                 for (const Shown& digit : digits) {
                     EXPECT_EQ(coveredShare(digit, {cloud}), 1) << digit.image;
                 }
             }
         }
-        EXPECT_GE(numeralsSeen, 8);
+        EXPECT_GE(numeralsSeen, 10);
+        EXPECT_TRUE(sawTen);
         EXPECT_LT(highest, screen.top + 40); // the cloud stands high, not pushed down out of the way
     }
 }
