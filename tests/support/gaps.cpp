@@ -6,6 +6,24 @@
 
 namespace pemberlin {
 
+double gapBetween(const Box& a, const Box& b) {
+    return std::max({b.left - a.right, a.left - b.right, b.top - a.bottom, a.top - b.bottom});
+}
+
+std::vector<std::string> tooClose(const std::vector<Shown>& shown, double least) {
+    std::vector<std::string> pairs;
+    for (std::size_t first = 0; first < shown.size(); ++first) {
+        for (std::size_t second = first + 1; second < shown.size(); ++second) {
+            const double gap = gapBetween(shown[first].bounds, shown[second].bounds);
+            if (gap < least) {
+                pairs.push_back(shown[first].image + " and " + shown[second].image + ": " +
+                                std::to_string(gap));
+            }
+        }
+    }
+    return pairs;
+}
+
 GapTaps tapBetween(GameHarness& game, const std::vector<Shown>& items) {
     GapTaps result;
     for (std::size_t first = 0; first < items.size(); ++first) {

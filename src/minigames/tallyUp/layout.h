@@ -19,8 +19,10 @@ constexpr double gameImageScale(int numImages) {
     return std::array{0.95, 0.79, 0.61, 0.48, 0.42, 0.45, 0.45, 0.45, 0.4, 0.4}.at(numImages - 1);
 }
 
+/// Small enough that, where they stand, two numerals side by side keep a clear gap and never read as one
+/// number, as a 9 beside a 10 would read "910".
 constexpr double gameChoiceScale(int numChoices) {
-    return std::array{0.85, 0.7, 0.6, 0.5}.at(numChoices - 1);
+    return std::array{0.85, 0.6, 0.46, 0.3}.at(numChoices - 1);
 }
 
 /// Added to the scale of the narrowest and of the widest numeral.

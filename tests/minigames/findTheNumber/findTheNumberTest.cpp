@@ -2,6 +2,7 @@
 #include "player/homeScreen.h"
 #include "player/player.h"
 #include "player/records.h"
+#include "support/gaps.h"
 #include "support/testing.h"
 #include "support/timeline.h"
 
@@ -196,11 +197,6 @@ TEST(FindTheNumber, GoesOnAndAsksAgainAfterAWrongChoiceForOne) {
     EXPECT_EQ(game.heard().back(), "bubblesSmall");
 }
 
-/// The room between two upright boxes, across or down, whichever is larger; below 0 they overlap.
-double gapBetween(const Box& a, const Box& b) {
-    return std::max({b.left - a.right, a.left - b.right, b.top - a.bottom, a.top - b.bottom});
-}
-
 TEST(FindTheNumber, FourNumeralsStandWellApartOnEveryScreen) {
     for (const char* device : layoutDevices) {
         SCOPED_TRACE(device);
@@ -220,12 +216,7 @@ TEST(FindTheNumber, FourNumeralsStandWellApartOnEveryScreen) {
             if (numerals.size() == 4) {
                 ++fours;
                 foursWithTen += std::ranges::count(numerals, "Images/shark10.png", &Shown::image) > 0 ? 1 : 0;
-                for (std::size_t a = 0; a < numerals.size(); ++a) {
-                    for (std::size_t b = a + 1; b < numerals.size(); ++b) {
-                        EXPECT_GT(gapBetween(numerals[a].bounds, numerals[b].bounds), 20)
-                            << numerals[a].image << " and " << numerals[b].image;
-                    }
-                }
+                EXPECT_THAT(tooClose(numerals, leastRoomBetweenNumerals), IsEmpty());
             }
             player.winTurn();
         }
