@@ -108,7 +108,7 @@ TEST_F(Drawing, ATurnedBoxHasSmoothEdges) {
          }},
         {"a mask",
          [&] {
-             const Node group = stage.newGroup();
+             Node group = stage.newGroup();
              group->moveTo({100, 100});
              stage.newRect(group, {200, 200});
              group->mask = Mask{box};

@@ -55,8 +55,13 @@ bool isSolidAt(const Shown& shown, Point at) {
 double coveredShare(const Shown& back, const std::vector<Shown>& front) {
     int count = 0;
     int covered = 0;
-    for (double y = back.bounds.top + 0.25; y < back.bounds.bottom; y += 0.5) {
-        for (double x = back.bounds.left + 0.25; x < back.bounds.right; x += 0.5) {
+    constexpr double step = 0.5;
+    const auto across = static_cast<int>(back.bounds.width() / step);
+    const auto down = static_cast<int>(back.bounds.height() / step);
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const double x = back.bounds.left + (column + 0.5) * step;
+            const double y = back.bounds.top + (row + 0.5) * step;
             if (isSolidAt(back, {x, y})) {
                 ++count;
                 covered += std::ranges::any_of(front,
