@@ -28,22 +28,32 @@ double mostCovered(const Harness& game) {
     return most;
 }
 
-TEST(BarsInSight, NoGuideCoversABarOnItsCardAsItGreetsTheChild) {
-    for (const std::string device : layoutDevices) {
-        SCOPED_TRACE(device);
-        GameHarness game({.device = device, .savedData = Record{.stage = ProgressStage::stage100}});
-        // Twice round, for each guide to greet with a hop and with a rock.
-        for (int round = 0; round < 2; ++round) {
-            for (const Character character : {Character::shark, Character::cat, Character::penguin}) {
-                SCOPED_TRACE(nameOf(character));
-                goToCard(game, character);
-                double most = 0;
-                for (Millis since = 0ms; since < 2500ms; since += 50ms) {
-                    most = std::max(most, mostCovered(game));
-                    game.wait(50ms);
-                }
-                EXPECT_EQ(most, 0);
+/// Twice round: with the clock below, each guide hops at its first greeting and rocks at its second.
+void greetEach(GameHarness& game) {
+    for (int round = 0; round < 2; ++round) {
+        for (const Character character : {Character::shark, Character::cat, Character::penguin}) {
+            SCOPED_TRACE(nameOf(character));
+            goToCard(game, character);
+            double most = 0;
+            for (Millis since = 0ms; since < 2500ms; since += 50ms) {
+                most = std::max(most, mostCovered(game));
+                game.wait(50ms);
             }
+            EXPECT_EQ(most, 0);
+        }
+    }
+}
+
+TEST(BarsInSight, NoGuideCoversABarOnItsCardAsItGreetsTheChild) {
+    // Cards of three tiles; and of two, one and three.
+    const std::vector<std::vector<std::string>> switchedOff{{}, {"shark1", "cat2", "cat3"}};
+    for (const std::string device : layoutDevices) {
+        for (const std::vector<std::string>& off : switchedOff) {
+            SCOPED_TRACE(device + " with " + std::to_string(off.size()) + " games off");
+            GameHarness game({.device = device,
+                              .savedData = Record{.stage = ProgressStage::stage100, .switchedOff = off},
+                              .clock = 1'700'000'005});
+            greetEach(game);
         }
     }
 }
