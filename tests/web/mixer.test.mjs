@@ -1,0 +1,128 @@
+// The browser's mixer keeps a channel busy exactly as long as the headless mixer does for the same sound, and
+// as long as the browser itself takes to play it; a sound played before its file has come is no exception.
+
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { consoleOf, openBrowser } from "./support/browser.mjs";
+import { serve } from "./support/server.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.join(here, "../..");
+const fixtures = path.join(here, "fixtures/mixer");
+const sounds = fs.readdirSync(path.join(source, "resources/Audio")).sort().map((name) => `Audio/${name}`);
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-mixer-"));
+let server;
+let browser;
+let lines;
+
+/// Both mixers, built for the test from the sources as they are.
+function build() {
+    const common = ["-std=c++20", "-O1", `-I${path.join(source, "src")}`, `-I${fixtures}`];
+    const sources = (names) => names.map((name) => path.join(source, name));
+    execFileSync("g++", [...common, path.join(fixtures, "headlessBusyTimes.cpp"), ...sources(["src/host/headless/recordingMixer.cpp",
+        "src/host/folderStorage.cpp", "src/host/folderPaths.cpp", "src/host/audio/soundLength.cpp", "src/host/file.cpp"]),
+    "-o", path.join(folder, "headless")]);
+    execFileSync("clang++-19", ["--target=wasm32-wasi", "--sysroot=/usr", "-isystem", "/usr/lib/llvm-19/include/wasm32-wasi/c++/v1",
+        "-isystem", "/usr/include/wasm32-wasi", "-fno-exceptions", "-mexec-model=reactor", "-fuse-ld=lld",
+        "-L/usr/lib/llvm-19/lib/wasm32-wasi", "-L/usr/lib/wasm32-wasi", ...common, path.join(fixtures, "webProbe.cpp"),
+        ...sources(["src/host/web/webMixer.cpp", "src/host/audio/soundLength.cpp", "src/host/file.cpp"]), "-o", path.join(folder, "probe.wasm")]);
+}
+
+before(async () => {
+    build();
+    fs.copyFileSync(path.join(fixtures, "mixer.html"), path.join(folder, "mixer.html"));
+    fs.writeFileSync(path.join(folder, "site.json"), JSON.stringify({ version: "1", files: sounds.map((p) => ({ path: p })) }));
+    server = await serve({ "/page/": path.join(source, "src/host/web/page"), "/Audio/": path.join(source, "resources/Audio"), "/": folder });
+    browser = await openBrowser();
+    lines = consoleOf(browser.page);
+});
+after(async () => {
+    await browser.close();
+    await server.stop();
+});
+
+async function openMixer() {
+    await browser.page.goto(server.url("mixer.html"));
+    await browser.page.waitForFunction(() => window.ready === true);
+}
+
+test("every sound keeps its channel busy as long as on the headless mixer, and as long as the browser plays it", async () => {
+    const headless = execFileSync(path.join(folder, "headless"), [path.join(source, "resources"), ...sounds, "Audio/none.mp3"], { encoding: "utf8" })
+        .trim().split("\n").map((line) => line.split(" ")[1]).map((time) => (time === "missing" ? null : Number(time)));
+    await openMixer();
+    const web = await browser.page.evaluate((paths) => window.mixer.busyTimes(paths), [...sounds, "Audio/none.mp3"]);
+    // The browser's clock counts whole nanoseconds, the headless one fractions of a millisecond.
+    assert.deepEqual(web.map((time) => time === null), headless.map((time) => time === null));
+    for (const [i, sound] of sounds.entries()) {
+        assert.ok(Math.abs(web[i] - headless[i]) <= 0.02, `${sound}: ${web[i]} ms in the browser, ${headless[i]} ms headless`);
+    }
+
+    // What the browser decodes may differ from the encoder's count by a frame of the MP3 at either end.
+    for (const [i, sound] of sounds.entries()) {
+        const heard = await browser.page.evaluate((path) => window.mixer.heardLength(path), sound);
+        assert.ok(Math.abs(heard - web[i]) < 30, `${sound}: busy for ${web[i]} ms, heard for ${heard} ms`);
+    }
+    assert.deepEqual(lines, []);
+});
+
+test("a sound played before its file has come keeps its channel busy from when it was asked", async () => {
+    await openMixer();
+    let release;
+    const held = new Promise((resolve) => {
+        release = resolve;
+    });
+    await browser.page.route("**/Audio/one.mp3", async (route) => {
+        await held;
+        await route.continue();
+    });
+    const one = await browser.page.evaluate(() => {
+        const sound = window.mixer.load("Audio/one.mp3");
+        window.mixer.play(3, sound, 1);
+        window.mixer.commit();
+        return sound;
+    });
+    assert.ok(one > 0);
+    assert.equal(await browser.page.evaluate(() => window.mixer.isPlaying(3, 100000)), true);
+    release();
+    await browser.page.evaluate(() => window.mixer.filesIn(1));
+    // Twice the length of one.mp3, played with one repeat.
+    assert.deepEqual(await browser.page.evaluate(() => [window.mixer.isPlaying(3, 917), window.mixer.isPlaying(3, 919)]), [true, false]);
+    await browser.page.unroute("**/Audio/one.mp3");
+});
+
+test("what one step asks is heard from the same sample, even when a sound must wait for its file", async () => {
+    await openMixer();
+    await browser.page.mouse.click(10, 10);
+    const [one, two] = await browser.page.evaluate(async () => {
+        const sounds = [window.mixer.load("Audio/musicMenu.mp3"), window.mixer.load("Audio/musicMenuShaker.mp3")];
+        await window.mixer.filesIn(2);
+        return sounds;
+    });
+    // The two layers of the menu music, whose files are in, with a number word whose file has not come yet.
+    await browser.page.route("**/Audio/two.mp3", async (route) => {
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        await route.continue();
+    });
+    const starts = await browser.page.evaluate(async ([one, two]) => {
+        const late = window.mixer.load("Audio/two.mp3");
+        const cutOff = window.mixer.load("Audio/one.mp3");
+        window.mixer.play(1, one, -1);
+        window.mixer.play(2, two, -1);
+        window.mixer.play(3, late, 0);
+        window.mixer.play(4, cutOff, 0);
+        window.mixer.commit();
+        window.mixer.stop(4); // before its file has come: it is never heard
+        window.mixer.commit();
+        await window.mixer.filesIn(4);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        return window.starts;
+    }, [one, two]);
+    assert.equal(starts.length, 3, JSON.stringify(starts));
+    assert.equal(new Set(starts.map(({ when }) => when)).size, 1, JSON.stringify(starts));
+});
