@@ -1,6 +1,23 @@
 #include "minigames/common/drag.h"
 
+#include <algorithm>
+
 namespace pemberlin {
+namespace {
+
+bool isWithin(const DisplayObject& drawn, const Node& object) {
+    if (&drawn == &*object) {
+        return true;
+    }
+    for (Node group = drawn.parent(); group; group = group->parent()) {
+        if (group == object) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void Drag::listen(Scope& scope, const Handlers& handlers) {
     scope.onTouch(services.bgSky, [this, handlers](const Touch& touch) {
@@ -17,6 +34,25 @@ void Drag::listen(Scope& scope, const Handlers& handlers) {
             }
         }
     });
+}
+
+std::optional<std::size_t> Drag::frontmostAt(std::span<const Node> objects, Point finger) const {
+    const Stage& stage = services.engine.stage;
+    for (const Node& hit : stage.objectsAt(finger)) {
+        if (const auto found = std::ranges::find(objects, hit); found != objects.end()) {
+            return static_cast<std::size_t>(found - objects.begin());
+        }
+    }
+    std::vector<DrawItem> drawn;
+    stage.drawList(drawn);
+    for (auto item = drawn.rbegin(); item != drawn.rend(); ++item) {
+        for (std::size_t index = 0; index < objects.size(); ++index) {
+            if (isWithin(*item->object, objects[index]) && isOn(objects[index], finger)) {
+                return index;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void Drag::pickUp(const Node& object, Point finger) {

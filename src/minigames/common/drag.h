@@ -3,6 +3,9 @@
 
 #include "lesson/lessonServices.h"
 
+#include <optional>
+#include <span>
+
 namespace pemberlin {
 
 class Drag {
@@ -27,6 +30,11 @@ public:
 
     /// Whether the finger is on the object's upright box.
     static bool isOn(const Node& object, Point finger) { return object->contentBounds().contains(finger); }
+
+    /// Of these, the one that the child sees under the finger: the front-most that shows there, or else the
+    /// front-most whose upright box holds the finger, so that a touch just beside a thin numeral still takes
+    /// it. Nothing when the finger is on none of them.
+    std::optional<std::size_t> frontmostAt(std::span<const Node> objects, Point finger) const;
 
     void pickUp(const Node& object, Point finger);
     bool isHolding() const { return static_cast<bool>(currentItem); }

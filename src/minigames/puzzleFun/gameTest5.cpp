@@ -155,17 +155,24 @@ private:
 
     // The drag.
 
+    /// A numeral let go may rest over another: the one drawn in front is taken.
     void pickUpAt(Point finger) {
-        for (Piece& piece : gameNumbers | std::views::reverse) {
-            if (piece.isLoose() && Drag::isOn(piece.numeral(), finger)) {
-                held = &piece;
-                beganTouch = finger;
-                drag.pickUp(piece.numeral(), finger);
-                piece.lift(gameNumbers.front().slot()->yScale);
-                speaker.playVoice("shake");
-                guide.blinkGameCharEyes();
-                return;
+        std::vector<Piece*> loose;
+        std::vector<Node> numerals;
+        for (Piece& piece : gameNumbers) {
+            if (piece.isLoose()) {
+                loose.push_back(&piece);
+                numerals.push_back(piece.numeral());
             }
+        }
+        if (const auto taken = drag.frontmostAt(numerals, finger)) {
+            Piece& piece = *loose[*taken];
+            held = &piece;
+            beganTouch = finger;
+            drag.pickUp(piece.numeral(), finger);
+            piece.lift(gameNumbers.front().slot()->yScale);
+            speaker.playVoice("shake");
+            guide.blinkGameCharEyes();
         }
     }
 

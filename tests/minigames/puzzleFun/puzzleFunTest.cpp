@@ -66,6 +66,29 @@ TEST(PuzzleFun, ANumeralLetGoOutsideItsSlotStaysWhereItIsAndATapSaysItsNumber) {
     EXPECT_EQ(numeralAt(game, 1), slot);
 }
 
+TEST(PuzzleFun, OfTwoNumeralsLetGoOneOverTheOtherTheOneInFrontIsTaken) {
+    GameHarness game({.device = "phone", .savedData = Record{.stage = ProgressStage::stage33}});
+    begin(game);
+    const std::vector<NumeralShown> numerals = numeralsShown(game);
+    ASSERT_GE(numerals.size(), 2U);
+    // The one drawn in front is the one that comes first among the pieces.
+    const int behind = numerals[1].value;
+    const int inFront = numerals[0].value;
+    constexpr Point letGo{halfW - 20, halfH + 120};
+    carry(game, *numeralAt(game, behind), letGo);
+    game.wait(1s);
+    carry(game, *numeralAt(game, inFront), *numeralAt(game, behind)); // last carried, so drawn in front
+    game.wait(1s);
+    const Point under = *numeralAt(game, behind);
+    ASSERT_LT(distance(*numeralAt(game, inFront), under), 12) << "they lie over each other";
+
+    constexpr Point away{halfW - 120, halfH + 120};
+    carry(game, *numeralAt(game, inFront), away);
+    game.wait(1s);
+    EXPECT_LT(distance(*numeralAt(game, inFront), away), 12) << "the front one went";
+    EXPECT_LT(distance(*numeralAt(game, behind), under), 12) << "the one behind stayed";
+}
+
 TEST(PuzzleFun, ADistractorFitsNoSlotAndFadesWhenTheBoardIsFull) {
     GameHarness game({.savedData = Record{.stars = 2}});
     begin(game);
