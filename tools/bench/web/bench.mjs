@@ -212,7 +212,15 @@ async function openVisit(address) {
         return picture?.complete && picture.naturalWidth > 0;
     }, null, { polling: 5 });
     await page.touchscreen.tap(screen.width / 2, screen.height / 2);
-    await page.waitForFunction(() => window.pemberlinBench.logoFrame !== null, null, { timeout: 60000 });
+    await page.waitForFunction(() => window.pemberlinBench.logoFrame !== null, null, { timeout: 60000 }).catch(async () => {
+        const state = await page.evaluate(() => ({
+            started: window.pemberlin !== undefined,
+            problem: document.querySelector("#problem:not([hidden]) p")?.textContent ?? "none",
+            frames: window.pemberlinBench.frames.length,
+            pending: window.pemberlin?.report().picturesPending,
+        }));
+        throw new Error(`the logo never showed: ${JSON.stringify(state)}; the page said: ${errors.join("; ")}`);
+    });
     visit.moments = await page.evaluate(() => ({
         origin: performance.timeOrigin,
         startPicture: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
@@ -232,8 +240,37 @@ async function framesFor(visit, seconds, act = async () => {}) {
     }
     const frames = await visit.page.evaluate((first) => window.pemberlinBench.frames.slice(first), from);
     const intervals = frames.slice(1).map(([start], index) => start - frames[index][0]);
-    return { work: frames.map(([, took]) => took), intervals };
+    return { starts: frames.map(([start]) => start), work: frames.map(([, took]) => took), intervals };
 }
+
+/// The frames of the busiest tenth of the looks at the scene: those that began before the next look after one
+/// that saw as many things as the busiest tenth, or more.
+function busiest(frames, looks) {
+    const most = percentile(looks.map((look) => look.shown), 0.9);
+    const busy = { starts: [], work: [], intervals: [], most };
+    let look = -1;
+    frames.starts.forEach((start, index) => {
+        while (look + 1 < looks.length && looks[look + 1].at <= start) {
+            ++look;
+        }
+        if (look >= 0 && looks[look].shown >= most) {
+            busy.starts.push(start);
+            busy.work.push(frames.work[index]);
+            if (index > 0) {
+                busy.intervals.push(frames.intervals[index - 1]);
+            }
+        }
+    });
+    return busy;
+}
+
+/// The names that announce each game, as the guide says them.
+const announcements = ["letsCount2", "findTheNumber", "popIt", "cleanUp", "puzzles", "connectTheDots", "tallyUp",
+    "peekABooGameChosen", "sequenceSolver"];
+
+/// Where a finger tries a numeral, in turn, as parts of its box from its centre: the centre may be a hole in it,
+/// as in a 4, whose strokes a child finds by touching again a little way off.
+const tries = [[0, 0], [0.2, 0.05], [-0.15, 0.1], [0, 0.3], [0, -0.3], [0.25, -0.2], [-0.25, 0.25]];
 
 const numberWords = ["one", "two", "threeX", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven4"];
 
@@ -258,9 +295,9 @@ function numberAsked(heard, leadIns) {
 /// the gift when it drops, and touches the numeral that the guide asks for once the question has been said.
 /// Returns true once no lesson of that game is left to play.
 async function playLessons(visit, tally) {
-    const now = await report(visit.page);
-    const heard = await visit.page.evaluate(() => window.pemberlinBench.heard);
-    tally.looks += 1;
+    const { at, now, heard } = await visit.page.evaluate(() =>
+        ({ at: performance.now(), now: window.pemberlin.report(), heard: window.pemberlinBench.heard }));
+    tally.looks.push({ at, shown: now.scene.length });
     tally.mostShown = Math.max(tally.mostShown, now.scene.length);
     tally.stars = Math.max(tally.stars, now.scene.filter((item) => /meterStar\.png$/.test(item.image)).length);
     if (now.state === "toyBox" && now.input && tally.lessons < tally.most) {
@@ -272,11 +309,21 @@ async function playLessons(visit, tally) {
         return false;
     }
     if (now.state !== "game") {
+        tally.heardBefore = heard.length; // the lesson's announcement comes after
         return tally.inLesson && tally.lessons >= tally.most;
     }
+    const bareNames = heard.map((file) => file.replace(/^.*\//, "").replace(/\.\w+$/, ""));
     if (!tally.inLesson) {
         tally.inLesson = true;
         tally.lessons += 1;
+    }
+    const announced = bareNames.slice(tally.heardBefore).findLast((name) => announcements.includes(name));
+    if (announced === undefined) {
+        return false;
+    }
+    if (announced !== "findTheNumber") {
+        tally.unknown = true;
+        return true; // a game that this player does not know
     }
     if (!now.input) {
         return false;
@@ -291,15 +338,15 @@ async function playLessons(visit, tally) {
     }
     const leadIns = ["touchThe", "canYouTouchThe", "nowTouchThe"];
     const asked = numberAsked(heard, leadIns);
-    const latest = heard.map((file) => file.replace(/^.*\//, "").replace(/\.\w+$/, ""))
-        .findLast((name) => [...leadIns, "bubblesSmall", "thisIsA"].includes(name));
+    const latest = bareNames.findLast((name) => [...leadIns, "bubblesSmall", "thisIsA"].includes(name));
     if (asked === null || !latest?.endsWith("The")) {
         return false;
     }
     const numeral = now.scene.findLast((item) => item.alpha > 0.99 &&
         new RegExp(`/(shark|colorful|penguin|aquarium)${asked}\\.png$`).test(item.image));
     if (numeral) {
-        await visit.page.touchscreen.tap(numeral.x, numeral.y);
+        const [across, down] = tries[tally.touches % tries.length];
+        await visit.page.touchscreen.tap(numeral.x + across * numeral.width, numeral.y + down * numeral.height);
         tally.touches += 1;
         await sleep(200); // a quick child's pause between two moves
     }
@@ -358,7 +405,13 @@ async function measure() {
                 const files = filesOf(visit.network.responses, server.address);
                 const logoEnd = visit.moments.origin + visit.moments.logoFrame;
                 const before = visit.network.responses.filter((response) => response.ended <= logoEnd);
-                launches.push({ ...visit.moments, bytesBefore: before.reduce((total, r) => total + r.bytes, 0),
+                const bytes = (responses) => responses.reduce((total, r) => total + r.bytes, 0);
+                launches.push({ ...visit.moments, bytesBefore: bytes(before),
+                    pageBytesBefore: bytes(before.filter((response) => !response.byWorker)),
+                    folders: [...filesOf(before, server.address)].reduce((sum, [file, responses]) => {
+                        const folder = file.includes("/") ? file.slice(0, file.indexOf("/")) : "the page";
+                        return { ...sum, [folder]: (sum[folder] ?? 0) + bytes(responses) };
+                    }, {}),
                     filesBefore: filesOf(before, server.address).size, responsesSoFar: files.size });
                 if (number < visits - 1) {
                     continue;
@@ -369,7 +422,7 @@ async function measure() {
                 await framesFor(visit, 2); // the logo's fade into the title card
                 const titleFrames = await framesFor(visit, watch.title);
                 visit.samples.push({ at: "title card", ...(await memoryOf(visit)) });
-                const tally = { looks: 0, mostShown: 0, touches: 0, stars: 0, gifts: 0, lessons: 0, inLesson: false,
+                const tally = { looks: [], mostShown: 0, touches: 0, stars: 0, gifts: 0, lessons: 0, inLesson: false, unknown: false, heardBefore: 0,
                     most: quick ? 1 : 3 };
                 const again = shown(await report(visit.page), /titlePlayButtonV2\.png$/) ?? play;
                 await visit.page.touchscreen.tap(again.x, again.y);
@@ -381,10 +434,6 @@ async function measure() {
                 });
                 await sleep(1000); // the last of the worker's answers are counted
                 visit.samples.push({ at: "the site kept", ...(await memoryOf(visit)) });
-                if (process.env.BENCH_DEBUG) {
-                    console.log(JSON.stringify(await visit.page.evaluate(() => window.pemberlinBench.heard)));
-                    console.log(JSON.stringify(processesOf(visit.profile)));
-                }
                 detail = { visit, titleFrames, lessonFrames, tally, kept, final: await report(visit.page),
                     files: filesOf(visit.network.responses, server.address) };
             } finally {
@@ -411,7 +460,9 @@ function print(launches, detail, address, baseline) {
     console.log(`  start picture (first paint): median ${fixed(median(column("startPicture")))} ms [${column("startPicture").map((v) => fixed(v, 0)).join(", ")}]`);
     console.log(`  the game's first frame: median ${fixed(median(column("firstGameFrame")))} ms`);
     console.log(`  first frame of the logo, every picture it needs drawn: median ${fixed(median(column("logoFrame")))} ms [${column("logoFrame").map((v) => fixed(v, 0)).join(", ")}]`);
-    console.log(`  downloaded before the logo's frame: median ${fixed(mebibytes(median(column("bytesBefore"))), 2)} MiB in ${median(column("filesBefore"))} files`);
+    console.log(`  downloaded before the logo's frame: median ${fixed(mebibytes(median(column("bytesBefore"))), 2)} MiB in ${median(column("filesBefore"))} files, ` +
+        `of which the page's own ${fixed(mebibytes(median(column("pageBytesBefore"))), 2)} MiB and the rest the service worker's; ` +
+        `by folder, in the last visit: ${Object.entries(launches.at(-1).folders).map(([folder, size]) => `${folder} ${fixed(mebibytes(size), 2)} MiB`).join(", ")}`);
 
     const all = [...files.values()].flat();
     const total = all.reduce((sum, response) => sum + response.bytes, 0);
@@ -427,7 +478,9 @@ function print(launches, detail, address, baseline) {
 
     console.log(`title card, ${watch.title} s: ${describeFrames(titleFrames)}`);
     console.log(`lessons: ${tally.lessons} begun, ${tally.gifts} gifts opened, ${tally.touches} touches, up to ${tally.mostShown} things shown, ` +
-        `ended on ${detail.final.state} at ${fixed(detail.final.now / 1000)} s of game time: ${describeFrames(lessonFrames)}`);
+        `${tally.unknown ? "stopped at a game it does not know, " : ""}ended on ${detail.final.state} at ${fixed(detail.final.now / 1000)} s of game time: ${describeFrames(lessonFrames)}`);
+    const busy = busiest(lessonFrames, tally.looks);
+    console.log(`  in the busiest tenth (${busy.most} things shown or more): ${describeFrames(busy)}`);
     for (const sample of visit.samples) {
         console.log(`memory at ${sample.at}: module ${fixed(sample.wasm)} MiB, JavaScript heap ${fixed(sample.heap)} MiB, ` +
             `decoded sound ${fixed(sample.sound)} MiB; ${describeProcesses(sample)}`);
