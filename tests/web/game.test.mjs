@@ -13,13 +13,11 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { openBrowser } from "./support/browser.mjs";
+import { clock, frameUntil, openGame, playUntil, report, startFromTheFirstTouch, tapOn } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
 const site = process.env.PEMBERLIN_SITE;
 const drive = process.env.PEMBERLIN_DRIVE;
-
-/// The wall clock at the game's start, which fixes its random draws, as `pemberlin-drive --clock` does.
-const clock = 1_700_000_000;
 
 const screens = [
     {
@@ -34,86 +32,17 @@ const screens = [
     },
 ];
 
-/// The promotion's server is not there in a test, as for pemberlin-drive: its failed requests are the
-/// browser's own lines, not the page's.
-const promoHost = "promo.pemberlin.example";
-
 let server;
 before(async () => {
     server = await serve({ "/": site });
 });
 after(() => server.stop());
 
-/// A new browser whose page has the screen, with touch, and a clock that moves only when the test says.
-async function openGame(screen, profile) {
-    const browser = await openBrowser(profile);
-    const context = await browser.browser.newContext({ ...screen, hasTouch: true, isMobile: false, deviceScaleFactor: 1 });
-    const page = await context.newPage();
-    const problems = [];
-    page.on("console", (message) => {
-        const from = message.location()?.url ?? "";
-        if ((message.type() === "error" || message.type() === "warning") && !from.includes(promoHost)) {
-            problems.push(`${message.type()}: ${message.text()}`);
-        }
-        if (/^Cannot load /.test(message.text())) {
-            problems.push(message.text());
-        }
-    });
-    page.on("pageerror", (error) => problems.push(`pageerror: ${error.message}`));
-    page.on("requestfailed", (request) => {
-        if (!request.url().includes(promoHost)) {
-            problems.push(`failed: ${request.url()}`);
-        }
-    });
-    await page.clock.install({ time: (clock - 30) * 1000 });
-    return { browser, context, page, problems };
-}
-
-/// Waits in real time, moving the page's clock a few frames at a time, until the condition holds.
-async function frameUntil(page, condition, what, { limit = 30000, frames = 1, argument } = {}) {
-    const end = Date.now() + limit;
-    for (;;) {
-        const value = await page.evaluate(condition, argument).catch(() => undefined);
-        if (value) {
-            return value;
-        }
-        assert.ok(Date.now() < end, `waited in vain for ${what}`);
-        if (frames > 0) {
-            await page.clock.runFor((frames * 1000) / 60);
-        }
-        await new Promise((soon) => setTimeout(soon, 2));
-    }
-}
-
-const report = (page) => page.evaluate(() => window.pemberlin.report());
-
-/// Plays frames until the game's time has reached `moment`, letting each picture arrive on the way.
-async function playUntil(page, moment) {
-    await frameUntil(page, (at) => window.pemberlin.now() >= at, `the moment ${moment}`,
-        { limit: 120000, frames: 3, argument: moment });
-}
-
-/// Opens the page, or reloads it, and touches its start picture.
-async function startFromTheFirstTouch(page, viewport, isReload = false) {
-    await (isReload ? page.reload() : page.goto(server.url("index.html")));
-    await page.locator("#start").waitFor({ state: "visible" });
-    // The picture is there at once, before the game's module has arrived.
-    await page.clock.pauseAt(isReload ? (await page.evaluate(() => Date.now())) + 1000 : clock * 1000);
-    await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
-    await frameUntil(page, () => window.pemberlin !== undefined && window.pemberlin.report().now > 0, "the game");
-}
-
 /// Draws the moment anew once every picture has arrived, and takes the canvas as a PNG.
 async function stillFrame(page) {
     await frameUntil(page, () => window.pemberlin.report().picturesPending === 0, "the pictures", { frames: 0 });
     await page.evaluate(() => window.pemberlin.draw());
     return page.locator("#game").screenshot();
-}
-
-async function tapOn(page, image) {
-    const shown = (await report(page)).scene.findLast((item) => item.image === image && item.alpha > 0.5);
-    assert.ok(shown, `${image} is on the screen`);
-    await page.touchscreen.tap(shown.x, shown.y);
 }
 
 /// pemberlin-drive's answers to the commands, one for each.
@@ -162,7 +91,7 @@ for (const screen of screens) {
         const game = await openGame(screen);
         const { page, problems } = game;
         try {
-            await startFromTheFirstTouch(page, viewport);
+            await startFromTheFirstTouch(page, viewport, server.url("index.html"));
             const first = await report(page);
             assert.equal(first.state, "title");
             assert.ok(first.scene.some((item) => item.image === "Images/UI/logoText.png"), "the logo shows");
@@ -199,7 +128,7 @@ for (const screen of screens) {
             const documents = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-record-"));
             fs.writeFileSync(path.join(documents, "savedData.txt"), record);
 
-            await startFromTheFirstTouch(page, viewport, true);
+            await startFromTheFirstTouch(page, viewport, server.url("index.html"), true);
             await playUntil(page, 6000);
             await tapOn(page, "Images/UI/titlePlayButtonV2.png");
             const lesson = await frameUntil(page, () => {

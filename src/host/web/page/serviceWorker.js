@@ -12,10 +12,22 @@ const suffix = parameters.get("suffix") ?? "";
 const prefix = "pemberlin ";
 const cacheName = prefix + version;
 
-/// The files of the list that this screen can use: a picture made in both sizes is kept in one.
-function filesToKeep(paths) {
+/// The files of the list that this screen can use: a picture made in both sizes is kept in one, but for the
+/// icons of the manifest, which the browser picks among itself.
+async function filesToKeep(paths) {
     const all = new Set(paths);
+    const icons = new Set();
+    if (all.has("manifest.webmanifest")) {
+        const folder = new URL("./", self.location).href;
+        const manifest = await (await fetch("manifest.webmanifest", { cache: "no-cache" })).json();
+        for (const icon of manifest.icons ?? []) {
+            icons.add(new URL(icon.src, folder + "manifest.webmanifest").href.slice(folder.length));
+        }
+    }
     const isOtherSize = (path) => {
+        if (icons.has(path)) {
+            return false;
+        }
         const variant = path.replace(/(\.\w+)$/, "@2x$1");
         return suffix === "@2x" ? variant !== path && all.has(variant) : /@2x\.\w+$/.test(path);
     };
@@ -34,7 +46,7 @@ async function fillCache() {
     const paths = Array.isArray(list.files) ? list.files.map((file) => file.path) : Object.keys(list.files);
     // Each file is asked of the server anew ("no-cache" lets it answer that the browser already has it), so that
     // nothing of an older version comes in from the browser's own cache.
-    const answers = await Promise.all(filesToKeep(paths).map(async (path) => {
+    const answers = await Promise.all((await filesToKeep(paths)).map(async (path) => {
         const file = await fetch(path, { cache: "no-cache" });
         if (!file.ok) {
             throw new Error(`${path} answered ${file.status}`);
