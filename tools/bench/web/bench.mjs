@@ -47,10 +47,11 @@ const median = (values) => percentile(values, 0.5);
 const fixed = (value, digits = 1) => (Number.isFinite(value) ? value.toFixed(digits) : "-");
 const mebibytes = (bytes) => bytes / (1 << 20);
 
-/// The site on loopback, as `./run --web` serves it.
+/// The site on loopback, as `./run --web` serves it. What it says of a browser that closed in the middle of a
+/// download is left unsaid.
 async function serveSite() {
     const server = spawn("python3", [path.join(root, "tools/web/serve.py"), options.site, "--port", "0", "--quiet"],
-        { stdio: ["ignore", "pipe", "inherit"] });
+        { stdio: ["ignore", "pipe", "ignore"] });
     const address = await new Promise((found, failed) => {
         let said = "";
         server.stdout.on("data", (part) => {
