@@ -56,7 +56,7 @@ bool Speaker::isQuiet() const {
             return false;
         }
     }
-    return true;
+    return !audio.isPlaying(sAudio.gameExtra1.c); // a row's answer to a touch is a line of its own
 }
 
 void Speaker::setVolume(AudioChannel role, double volume) {

@@ -51,7 +51,8 @@ public:
     /// Whether the channel still has this sound, playing or played out: nothing has stopped or replaced it.
     bool holds(AudioChannel role, const Sound& sound) const { return audio.soundOn(role.c) == sound; }
 
-    /// Whether the voices, the effects and the prompts have all fallen silent.
+    /// Whether the voices, the effects, the prompts and What's Missing's answers on its row have all fallen
+    /// silent.
     bool isQuiet() const;
 
     void stop(AudioChannel role) { audio.stop(role.c); }
