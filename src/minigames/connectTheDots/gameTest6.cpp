@@ -30,8 +30,10 @@ public:
         const Millis lastDotShown = popInDelay(picture.numItemsAppearAtStart - 1) + 100ms;
         openingPrompt = turn.after(lastDotShown + 100ms, [this] { prompt(); });
 
+        // Close dots' boxes overlap. A box takes the touch only for a dot that acts on it, so that one hidden
+        // or connected in front of the dot that is wanted never swallows it.
         for (int index = 0; index < numDots; ++index) {
-            onTap(gameDots.at(index).box, [this, index] { touchDot(index); });
+            onWantedTap(gameDots.at(index).box, [this, index] { return touchDot(index); });
         }
         onTap(instructionsBox, [this] {
             gate.closeFor(turn, 1ms);
@@ -101,12 +103,13 @@ private:
         }
     }
 
-    void touchDot(int index) {
+    /// False where the dot does nothing with the touch.
+    bool touchDot(int index) {
         // The expected dot counts however it came to show: a hint may have got ahead of its reveal.
         const Dot& dot = gameDots.at(index);
         const bool isRight = index == currentDot && dot.hasBegunToShow();
         if (!isRight && !dot.isWaiting()) {
-            return;
+            return false;
         }
         speaker.stopPrompts();
         speaker.stopEffects();
@@ -121,6 +124,7 @@ private:
             timerVO.cancel(); // a hint for an earlier touch would come too late, and say it twice
             timerVO = turn.after(700ms, [this] { hint(); });
         }
+        return true;
     }
 
     void hint() {

@@ -55,6 +55,73 @@ std::vector<std::string> play(GameHarness& game, int turns) {
     return pictures;
 }
 
+/// The dots' touch boxes as they stand on the stage, shown or not.
+std::vector<Box> dotBoxes(const Harness& game) {
+    std::vector<Box> boxes;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (node->kind() == DisplayObject::Kind::rectangle && node->isHitTestable && node->width == 45) {
+            boxes.push_back(node->contentBounds());
+        }
+        for (const Node& child : node->children()) {
+            visit(child);
+        }
+    };
+    visit(game.engine().stage.root());
+    return boxes;
+}
+
+/// Touches the dots of a turn in order, each where its box overlaps that of a dot hidden or connected, if
+/// there is one; and says how many were touched there.
+int touchEachWhereItMeetsAnother(GameHarness& game) {
+    int between = 0;
+    for (int number = 1;; ++number) {
+        const std::vector<WrittenNumber> labels = writtenNumbers(game);
+        const auto label = std::ranges::find(labels, number, &WrittenNumber::value);
+        if (label == labels.end()) {
+            return between;
+        }
+        const std::vector<Box> boxes = dotBoxes(game);
+        const auto own =
+            std::ranges::find_if(boxes, [&](const Box& box) { return box.contains(label->bounds.centre()); });
+        if (own == boxes.end()) {
+            ADD_FAILURE() << "dot " << number << " has no box";
+            return between;
+        }
+        Point at = label->bounds.centre();
+        for (const Box& other : boxes) {
+            const bool isWaiting = std::ranges::any_of(labels, [&](const WrittenNumber& shown) {
+                return shown.value > number && other.contains(shown.bounds.centre());
+            });
+            const Box both{std::max(other.left, own->left), std::max(other.top, own->top),
+                           std::min(other.right, own->right), std::min(other.bottom, own->bottom)};
+            if (&other != &*own && both.width() > 2 && both.height() > 2 && !isWaiting) {
+                at = both.centre();
+                ++between;
+                break;
+            }
+        }
+        const std::size_t connected = colouredDots(game);
+        game.tap(at);
+        game.wait(100ms);
+        EXPECT_EQ(colouredDots(game), connected + 1) << "dot " << number << " at " << at.x << ", " << at.y;
+        game.wait(1500ms);
+    }
+}
+
+TEST(ConnectTheDots, ADotIsTouchedWhereItsBoxMeetsThatOfOneHiddenOrConnected) {
+    int between = 0;
+    for (const ProgressStage stage :
+         {ProgressStage::stage33, ProgressStage::stage66, ProgressStage::stage100}) {
+        GameHarness game({.savedData = Record{.stage = stage, .hasAllToys = true}});
+        begin(game);
+        for (int turn = 0; turn < 4; ++turn) {
+            between += touchEachWhereItMeetsAnother(game);
+            game.wait(4s);
+        }
+    }
+    EXPECT_GT(between, 0);
+}
+
 TEST(ConnectTheDots, ShowsThePicturesInTheirOrderFromWhereTheStageAndTheStarsSay) {
     GameHarness resumed({.savedData = Record{.stage = ProgressStage::stage66, .stars = 2}});
     begin(resumed);
