@@ -18,7 +18,7 @@ let server;
 /// Lays out a version of the site; `unlisted` files are on the server but not in its list, `missing` ones the
 /// reverse.
 function publish(version, greeting, { missing = [] } = {}) {
-    for (const name of ["offline.js", "serviceWorker.js"]) {
+    for (const name of ["offline.js", "serviceWorker.js", "site.js"]) {
         fs.copyFileSync(path.join(here, "../../src/host/web/page", name), path.join(site, name));
     }
     fs.copyFileSync(path.join(here, "fixtures/offline/index.html"), path.join(site, "index.html"));
@@ -27,7 +27,7 @@ function publish(version, greeting, { missing = [] } = {}) {
     fs.writeFileSync(path.join(site, "Images/apple.png"), `small apple of ${version}`);
     fs.writeFileSync(path.join(site, "Images/apple@2x.png"), `large apple of ${version}`);
     fs.writeFileSync(path.join(site, "Images/moon.png"), `only a small moon`);
-    const files = ["index.html", "offline.js", "serviceWorker.js", "greeting.txt", "Images/apple.png",
+    const files = ["index.html", "offline.js", "serviceWorker.js", "site.js", "greeting.txt", "Images/apple.png",
         "Images/apple@2x.png", "Images/moon.png", ...missing];
     fs.writeFileSync(path.join(site, "site.json"), JSON.stringify({ version, files: files.map((p) => ({ path: p, size: 0, hash: "" })) }));
 }
@@ -59,7 +59,7 @@ test("after one visit the page opens offline, and versions replace each other wh
         await window.offline;
         await navigator.serviceWorker.ready;
     });
-    const kept = ["", "Images/apple.png", "Images/moon.png", "greeting.txt", "index.html", "offline.js", "serviceWorker.js", "site.json"];
+    const kept = ["", "Images/apple.png", "Images/moon.png", "greeting.txt", "index.html", "offline.js", "serviceWorker.js", "site.js", "site.json"];
     assert.deepEqual(await caches(page), { "pemberlin 1": kept });
 
     await server.stop();

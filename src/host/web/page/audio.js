@@ -10,7 +10,8 @@ import { site } from "./site.js";
 const channelCount = 32;
 const sampleRate = 44100;
 
-/// Decoded sounds kept for later plays, in bytes of samples. The menu's two layers of music take a quarter of it.
+/// Decoded sounds kept for later plays, in bytes of samples; all of them would take 117 MiB. The menu's two
+/// layers of music take three quarters of it, and stay while they play, since they are held then anyway.
 const mostDecodedBytes = 48 << 20;
 
 /// Seconds between a step's end and the moment that its sounds begin, so that all begin on the same sample.
@@ -28,6 +29,7 @@ const mixer = {
     compressed: new Map(),           // path to a promise of the file's bytes, or of null when it cannot be had
     decoded: new Map(),              // path to {buffer, size}, the least recently heard first
     decodedBytes: 0,
+    playing: new Map(),              // path to the number of voices that play it now
     decoding: new Map(),             // path to a promise of its AudioBuffer, or of null
     warming: Promise.resolve(),      // the sounds decoded ahead of their first play, one after another
     channels: Array.from({ length: channelCount + 1 }, () => ({
@@ -138,11 +140,13 @@ function keep(path, buffer) {
     mixer.decoded.set(path, { buffer, size });
     mixer.decodedBytes += size;
     for (const [oldest, { size: oldSize }] of mixer.decoded) {
-        if (mixer.decodedBytes <= mostDecodedBytes || oldest === path) {
+        if (mixer.decodedBytes <= mostDecodedBytes) {
             break;
         }
-        mixer.decoded.delete(oldest);
-        mixer.decodedBytes -= oldSize;
+        if (oldest !== path && !mixer.playing.has(oldest)) {
+            mixer.decoded.delete(oldest);
+            mixer.decodedBytes -= oldSize;
+        }
     }
 }
 
@@ -215,7 +219,7 @@ function cutOff(channel, when) {
     }
 }
 
-function begin({ channel, generation, loops }, buffer, when) {
+function begin({ channel, generation, path, loops }, buffer, when) {
     if (buffer === null || generation !== channel.generation) {
         return;
     }
@@ -228,7 +232,10 @@ function begin({ channel, generation, loops }, buffer, when) {
         source.stop(when + (loops + 1) * buffer.duration);
     }
     const voice = { source, gain };
+    mixer.playing.set(path, (mixer.playing.get(path) ?? 0) + 1);
     source.onended = () => {
+        const left = mixer.playing.get(path) - 1;
+        left === 0 ? mixer.playing.delete(path) : mixer.playing.set(path, left);
         gain.disconnect();
         if (channel.voice === voice) {
             channel.voice = null;

@@ -35,7 +35,8 @@ async function filesToKeep(paths) {
 }
 
 async function fillCache() {
-    const answer = await fetch("site.json", { cache: "no-store" });
+    // "no-cache" asks the server anew, which may answer that the page's copy is the latest.
+    const answer = await fetch("site.json", { cache: "no-cache" });
     if (!answer.ok) {
         throw new Error(`site.json answered ${answer.status}`);
     }
@@ -47,7 +48,8 @@ async function fillCache() {
     // Each file is asked of the server anew ("no-cache" lets it answer that the browser already has it), so that
     // nothing of an older version comes in from the browser's own cache.
     const answers = await Promise.all((await filesToKeep(paths)).map(async (path) => {
-        const file = await fetch(path, { cache: "no-cache" });
+        // The page is asked for as it was opened, by its folder, so that it is not downloaded twice.
+        const file = await fetch(path === "index.html" ? "./" : path, { cache: "no-cache" });
         if (!file.ok) {
             throw new Error(`${path} answered ${file.status}`);
         }
@@ -55,7 +57,7 @@ async function fillCache() {
     }));
     const index = answers.find(([path]) => path === "index.html");
     if (index !== undefined) {
-        answers.push(["./", index[1].clone()]); // the page as it is opened, by its folder
+        answers.push(["./", index[1].clone()]);
     }
     answers.push(["site.json", answer]);
     const cache = await caches.open(cacheName); // only now, so that a version that fails leaves no trace
