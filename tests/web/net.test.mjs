@@ -1,5 +1,5 @@
-// The promotion's requests through fetch keep the desktop client's rules: HTTPS only, redirects that stay on
-// HTTPS and on the same host, and no more bytes than asked for; an answer waits for the game's next poll.
+// The promotion's requests through fetch keep the desktop client's rules: HTTPS only, no other place asked after
+// a redirect, and no more bytes than asked for; an answer waits for the game's next poll.
 
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -20,6 +20,7 @@ let browser;
 let pages;
 let promo;
 let plain;
+const asked = []; // host and path of every request that reached either server
 
 /// A promotion server on loopback, with a certificate made for the occasion, that lets pages of any origin read it.
 function promotionServer() {
@@ -27,6 +28,7 @@ function promotionServer() {
     execFileSync("openssl", ["req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
         "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", path.join(folder, "key.pem"), "-out", path.join(folder, "cert.pem")], { stdio: "ignore" });
     const answer = (request, response) => {
+        asked.push(`${request.headers.host}${request.url}`);
         const { pathname } = new URL(request.url, "https://127.0.0.1");
         const headers = { "Access-Control-Allow-Origin": "*" };
         const redirect = (location) => response.writeHead(302, { ...headers, Location: location }).end();
@@ -66,7 +68,8 @@ test("answers, and what the rules refuse", async () => {
     const secure = `https://127.0.0.1:${promo.address().port}`;
     const cases = [
         { url: `${secure}/zy/settings/pemberlin.js`, maxBytes: 1000, answer: { isError: false, status: 200, body: '{"Google Play": {}}' } },
-        { url: `${secure}/moved`, maxBytes: 1000, answer: { isError: false, status: 200, body: '{"Google Play": {}}' } },
+        // The browser cannot tell where a redirect leads without going there, so it follows none.
+        { url: `${secure}/moved`, maxBytes: 1000, answer: { isError: true, status: 0, body: "" } },
         { url: `${secure}/zy/files/gone.png`, maxBytes: 1000, answer: { isError: false, status: 404, body: "not here" } },
         { url: `${secure}/zy/files/big.png`, maxBytes: 5000, answer: { isError: false, status: 200, body: "x".repeat(5000) } },
         { url: `${secure}/zy/files/big.png`, maxBytes: 4999, answer: { isError: true, status: 0, body: "" } },
@@ -78,6 +81,9 @@ test("answers, and what the rules refuse", async () => {
     for (const { url, maxBytes, answer } of cases) {
         assert.deepEqual(await page.evaluate(([url, maxBytes]) => window.net.request(url, maxBytes), [url, maxBytes]), answer, url);
     }
+    // Nothing is asked over plain HTTP, or of another host, or where a redirect points.
+    assert.deepEqual(asked.filter((request) => !request.startsWith(`127.0.0.1:${promo.address().port}/`) ||
+        !cases.some(({ url }) => url.endsWith(request.slice(request.indexOf("/"))))), []);
 });
 
 test("an answer is handed to its own network at its next poll, and only once", async () => {

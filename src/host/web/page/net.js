@@ -1,6 +1,8 @@
-// HTTPS requests through fetch, with the limits of the desktop's client: HTTPS only, redirects that stay on
-// HTTPS and on the same host, a whole answer within 30 seconds, and no more bytes than the game allows. Answers
-// wait until the game's next `poll` takes them.
+// HTTPS requests through fetch, with the limits of the desktop's client: HTTPS only, a whole answer within 30
+// seconds, and no more bytes than the game allows. Answers wait until the game's next `poll` takes them.
+//
+// A redirect is an error. The game may follow one only within its URL's origin, and must never ask anywhere else;
+// but a page is not told where a redirect leads before the browser has gone there, so none is followed.
 
 const timeoutMilliseconds = 30000;
 
@@ -45,16 +47,11 @@ export async function request(url, maxBytes) {
     try {
         const answer = await fetch(asked, {
             signal: stop.signal,
-            redirect: "follow",
+            redirect: "error",
             credentials: "omit",
             cache: "no-store",
             referrerPolicy: "no-referrer",
         });
-        const reached = new URL(answer.url);
-        if (reached.protocol !== "https:" || reached.host !== asked.host) {
-            stop.abort();
-            return failed;
-        }
         const body = await readUpTo(answer, maxBytes, stop);
         return body === null ? failed : { isError: false, status: answer.status, body };
     } catch {
