@@ -201,7 +201,12 @@ function commit() {
 
 function setVolume(channel, when, isNewSound) {
     const gain = channel.gain.gain;
-    gain.cancelAndHoldAtTime(when);
+    if (gain.cancelAndHoldAtTime !== undefined) {
+        gain.cancelAndHoldAtTime(when);
+    } else { // where the browser lacks it, the ramp starts from the volume heard now
+        gain.cancelScheduledValues(when);
+        gain.setValueAtTime(gain.value, when);
+    }
     if (isNewSound) {
         gain.setValueAtTime(channel.volume, when);
     } else {
