@@ -292,67 +292,103 @@ function numberAsked(heard, leadIns) {
     return heard.slice(latest + 1).map(numberSaid).find((number) => number !== null) ?? null;
 }
 
-/// Plays Find the Number, the game that the first lessons bring, as the desktop's test player does: it opens
-/// the gift when it drops, and touches the numeral that the guide asks for once the question has been said.
-/// Returns true once no lesson of that game is left to play.
+/// Plays the first lessons as the desktop's test player does, in the games that it knows here (Find the Number
+/// and Let's Count): it opens the gift when it drops, and otherwise makes the game's move. Returns true once the
+/// lessons are over, or at a game that it does not know.
 async function playLessons(visit, tally) {
     const { at, now, heard } = await visit.page.evaluate(() =>
         ({ at: performance.now(), now: window.pemberlin.report(), heard: window.pemberlinBench.heard }));
     tally.looks.push({ at, shown: now.scene.length });
     tally.mostShown = Math.max(tally.mostShown, now.scene.length);
     tally.stars = Math.max(tally.stars, now.scene.filter((item) => /meterStar\.png$/.test(item.image)).length);
-    if (now.state === "toyBox" && now.input && tally.lessons < tally.most) {
-        const next = shown(now, /continueButtonV2\.png$/);
+    if (now.state !== "game") {
+        tally.inLesson = false;
+        tally.heardBefore = heard.length; // the next lesson's announcement comes after
+        if (tally.lessons >= tally.most) {
+            return true;
+        }
+        const next = now.state === "toyBox" && now.input ? shown(now, /continueButtonV2\.png$/) : undefined;
         if (next) {
             await visit.page.touchscreen.tap(next.x, next.y);
             await sleep(1500);
         }
         return false;
     }
-    if (now.state !== "game") {
-        tally.heardBefore = heard.length; // the lesson's announcement comes after
-        return tally.inLesson && tally.lessons >= tally.most;
-    }
     const bareNames = heard.map((file) => file.replace(/^.*\//, "").replace(/\.\w+$/, ""));
     if (!tally.inLesson) {
         tally.inLesson = true;
         tally.lessons += 1;
+        tally.giftOpened = false;
     }
     const announced = bareNames.slice(tally.heardBefore).findLast((name) => announcements.includes(name));
     if (announced === undefined) {
         return false;
     }
-    if (announced !== "findTheNumber") {
+    const move = moves[announced];
+    if (move === undefined) {
         tally.unknown = true;
         return true; // a game that this player does not know
-    }
-    if (!now.input) {
-        return false;
     }
     const gift = shown(now, /meterGiftLarge1\.png$/);
     if (gift) {
         await visit.page.touchscreen.tap(gift.x, gift.y);
         tally.touches += 1;
-        tally.gifts += 1;
-        tally.inLesson = false;
+        tally.gifts += tally.giftOpened ? 0 : 1;
+        tally.giftOpened = true;
         return false;
     }
-    const leadIns = ["touchThe", "canYouTouchThe", "nowTouchThe"];
-    const asked = numberAsked(heard, leadIns);
-    const latest = bareNames.findLast((name) => [...leadIns, "bubblesSmall", "thisIsA"].includes(name));
-    if (asked === null || !latest?.endsWith("The")) {
-        return false;
-    }
-    const numeral = now.scene.findLast((item) => item.alpha > 0.99 &&
-        new RegExp(`/(shark|colorful|penguin|aquarium)${asked}\\.png$`).test(item.image));
-    if (numeral) {
-        const [across, down] = tries[tally.touches % tries.length];
-        await visit.page.touchscreen.tap(numeral.x + across * numeral.width, numeral.y + down * numeral.height);
+    const target = move(now, bareNames, tally);
+    if (target !== null) {
+        await visit.page.touchscreen.tap(target.x, target.y);
         tally.touches += 1;
         await sleep(200); // a quick child's pause between two moves
     }
     return false;
 }
+
+/// Where each game's next touch goes, from what is shown and heard, or null for none yet.
+const moves = {
+    /// The numeral asked for, once the question has been said.
+    findTheNumber(now, heard, tally) {
+        const leadIns = ["touchThe", "canYouTouchThe", "nowTouchThe"];
+        const asked = numberAsked(heard, leadIns);
+        const latest = heard.findLast((name) => [...leadIns, "bubblesSmall", "thisIsA"].includes(name));
+        if (asked === null || !latest?.endsWith("The")) {
+            return null;
+        }
+        const numeral = now.scene.findLast((item) => item.alpha > 0.99 &&
+            new RegExp(`/(shark|colorful|penguin|aquarium)${asked}\\.png$`).test(item.image));
+        if (!numeral) {
+            return null;
+        }
+        const [across, down] = tries[tally.touches % tries.length];
+        return { x: numeral.x + across * numeral.width, y: numeral.y + down * numeral.height };
+    },
+
+    /// Each of the things to count in turn. The page does not tell which have greyed as they were counted, so
+    /// the player keeps in mind where it touched since the last praise.
+    letsCount2(now, heard, tally) {
+        const praised = heard.filter((name) => name === "clapping" || name === "dingDing").length;
+        if (tally.praised !== praised) {
+            tally.praised = praised;
+            tally.counted = new Set();
+        }
+        const item = now.scene.find((shown) => shown.alpha > 0.99 && !/Particles\//.test(shown.image) &&
+            countables.includes(shown.image.replace(/^.*\//, "").replace(/\d*(@2x)?\.png$/, "")) &&
+            !tally.counted.has(`${Math.round(shown.x)},${Math.round(shown.y)}`));
+        if (!item) {
+            return null;
+        }
+        tally.counted.add(`${Math.round(item.x)},${Math.round(item.y)}`);
+        return item;
+    },
+};
+
+/// The things that Let's Count has the child count, by the bare names of their pictures.
+const countables = ["underwear", "apple", "star", "block", "heart", "smallHeart", "beachBall", "triangle", "circle",
+    "sock", "shirt", "skirt", "book", "butterfly", "duck", "pineapple", "toyCar", "car", "boat", "horseItem", "trumpet",
+    "trainItem", "bear", "pear", "cherry", "plum", "cup", "egg", "iceCreamCone", "mitten", "watermelon", "strawberry",
+    "raspberry", "orange", "lemon", "pepper", "yarn", "mouse", "fish", "candy"];
 
 /// The browser's own pace on this machine: a canvas of the same size that WebGL 2 only clears, each frame.
 async function baselinePace(seconds) {
@@ -423,7 +459,7 @@ async function measure() {
                 await framesFor(visit, 2); // the logo's fade into the title card
                 const titleFrames = await framesFor(visit, watch.title);
                 visit.samples.push({ at: "title card", ...(await memoryOf(visit)) });
-                const tally = { looks: [], mostShown: 0, touches: 0, stars: 0, gifts: 0, lessons: 0, inLesson: false, unknown: false, heardBefore: 0,
+                const tally = { looks: [], mostShown: 0, touches: 0, stars: 0, gifts: 0, lessons: 0, inLesson: false, unknown: false, heardBefore: 0, giftOpened: false, praised: -1, counted: new Set(),
                     most: quick ? 1 : 3 };
                 const again = shown(await report(visit.page), /titlePlayButtonV2\.png$/) ?? play;
                 await visit.page.touchscreen.tap(again.x, again.y);
