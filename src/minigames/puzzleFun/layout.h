@@ -45,6 +45,9 @@ struct Arrangement {
     Adjustment forOne{};
 };
 
+// Two numerals that stand in one line, in their slots or where the blast leaves them, keep room enough
+// between them that they never read as one number: the boards of three and of four are drawn no larger than
+// that allows, and the places for turns with distractors leave out one of each two that stand side by side.
 // clang-format off
 inline constexpr auto slotsOfOne = std::to_array<Spot>({
     {{{8, 7}, -1, 1.1}, {{8, 7}, -1, 1}},
@@ -74,7 +77,7 @@ inline constexpr auto placesOfTwo = std::to_array<Spot>({
     {{{57, 65}, 4, 0.26}, {{57, 55}, 4, 0.26}},              // A
     {{{-110, 140}, 5, 0.26}, {{-110, 120}, 5, 0.26}},        // B
     {{{-110, -105}, 8, 0.5}, {{-110, -105}, 8, 0.45}},       // C
-    {{{-20, -60}, 5, 0.5}, {{-20, -60}, 5, 0.38}},           // D
+    {{{-20, -60}, 5, 0.4}, {{-20, -60}, 5, 0.38}},           // D
     {{{53, 115}, -8, 0.28}, {{53, 110}, -8, 0.25}},          // E
     {{{-90, -15}, -3, 0.28}, {{-90, -15}, -3, 0.28}},        // F
 });
@@ -84,9 +87,9 @@ inline constexpr Arrangement pair{
     slotsOfTwo, placesOfTwo, setsOfTwo, "ABCDEF", {1.4, {10, 0}}};
 
 inline constexpr auto slotsOfThree = std::to_array<Spot>({
-    {{{-85, -75}, 5, 0.7}, {{-85, -70}, 5, 0.57}},
-    {{{35, -65}, -6, 0.7}, {{35, -60}, -6, 0.6}},
-    {{{0, 80}, -2, 0.7}, {{0, 75}, -2, 0.6}},
+    {{{-85, -75}, 5, 0.53}, {{-85, -70}, 5, 0.52}},
+    {{{35, -65}, -6, 0.53}, {{35, -60}, -6, 0.55}},
+    {{{0, 80}, -2, 0.53}, {{0, 75}, -2, 0.55}},
 });
 inline constexpr auto placesOfThree = std::to_array<Spot>({
     {{{80, 45}, 5, 0.35}, {{80, 45}, 5, 0.31}},              // A
@@ -100,10 +103,10 @@ inline constexpr Arrangement triangle{
     slotsOfThree, placesOfThree, setsOfThree, "ABCD", {1.5, {-5, 0}}};
 
 inline constexpr auto slotsOfSquare = std::to_array<Spot>({
-    {{{-55, -60}, -3, 0.54}, {{-55, -60}, -3, 0.5}},
-    {{{40, -60}, 5, 0.54}, {{40, -60}, 5, 0.5}},
-    {{{-55, 60}, 3, 0.54}, {{-55, 60}, 3, 0.5}},
-    {{{40, 60}, -2, 0.54}, {{40, 60}, -2, 0.5}},
+    {{{-55, -60}, -3, 0.4}, {{-55, -60}, -3, 0.4}},
+    {{{40, -60}, 5, 0.4}, {{40, -60}, 5, 0.4}},
+    {{{-55, 60}, 3, 0.4}, {{-55, 60}, 3, 0.4}},
+    {{{40, 60}, -2, 0.4}, {{40, 60}, -2, 0.4}},
 });
 inline constexpr auto placesOfSquare = std::to_array<Spot>({
     {{{-175, -90}, -5, 0.35}, {{-175, -90}, -5, 0.35}},      // A
@@ -121,7 +124,7 @@ inline constexpr auto placesOfSquare = std::to_array<Spot>({
 inline constexpr auto setsOfSquare = std::to_array<std::string_view>(
     {"ABCD", "CFHK", "EHIK", "CDEI", "BCEH", "DFGJ"});
 inline constexpr Arrangement square{
-    slotsOfSquare, placesOfSquare, setsOfSquare, "ABCDEFGHIJ", {1.6, {15, 0}}};
+    slotsOfSquare, placesOfSquare, setsOfSquare, "ABCDEFGHI", {1.6, {15, 0}}};
 
 inline constexpr auto slotsOfDiamond = std::to_array<Spot>({
     {{{-55, 20}, 3, 0.5}, {{-60, 20}, 3, 0.44}},
@@ -130,19 +133,19 @@ inline constexpr auto slotsOfDiamond = std::to_array<Spot>({
     {{{30, 100}, -3, 0.53}, {{25, 85}, -3, 0.47}},
 });
 inline constexpr auto placesOfDiamond = std::to_array<Spot>({
-    {{{-60, -90}, 4, 0.32}, {{-70, -90}, 4, 0.32}},          // A
+    {{{-57, -90}, 4, 0.32}, {{-70, -90}, 4, 0.32}},          // A
     {{{117, -100}, -6, 0.26}, {{117, -90}, -6, 0.26}},       // B
     {{{15, 11}, 4, 0.28}, {{15, 6}, 4, 0.28}},               // C
     {{{-52, 140}, -5, 0.25}, {{-52, 130}, -5, 0.25}},        // D
-    {{{-130, -80}, 2, 0.27}, {{-130, -95}, 2, 0.27}},        // E
+    {{{-130, -80}, 2, 0.27}, {{-143, -95}, 2, 0.27}},        // E
     {{{-120, -30}, 4, 0.27}, {{-120, -30}, 4, 0.27}},        // F
     {{{80, -105}, 5, 0.2}, {{70, -105}, 5, 0.2}},            // G
-    {{{-100, 120}, 5, 0.28}, {{-100, 120}, 5, 0.28}},        // H
+    {{{-100, 95}, 5, 0.28}, {{-100, 90}, 5, 0.28}},          // H
 });
 inline constexpr auto setsOfDiamond = std::to_array<std::string_view>(
     {"ABCD", "CEGH", "BCDE", "ABDF", "CFGH"});
 inline constexpr Arrangement diamond{
-    slotsOfDiamond, placesOfDiamond, setsOfDiamond, "ABCDEFGH", {1.5, {-10, 5}}, {1, {-6, 0}}};
+    slotsOfDiamond, placesOfDiamond, setsOfDiamond, "ABCDEFH", {1.5, {-10, 5}}, {1, {-6, 0}}};
 // clang-format on
 
 } // namespace pemberlin::puzzleFun
