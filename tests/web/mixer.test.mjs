@@ -126,3 +126,28 @@ test("what one step asks is heard from the same sample, even when a sound must w
     assert.equal(starts.length, 3, JSON.stringify(starts));
     assert.equal(new Set(starts.map(({ when }) => when)).size, 1, JSON.stringify(starts));
 });
+
+test("a fade to silence leaves the sound playing, and a stop lets it die away at once", async () => {
+    await openMixer();
+    await browser.page.mouse.click(10, 10);
+    const stops = await browser.page.evaluate(async () => {
+        const music = window.mixer.load("Audio/musicGame1.mp3");
+        await window.mixer.filesIn(1);
+        window.mixer.play(3, music, -1);
+        window.mixer.commit();
+        for (let volume = 0.9; volume >= 0; volume -= 0.1) {
+            window.mixer.volume(3, volume);
+            window.mixer.commit();
+            await new Promise((resolve) => setTimeout(resolve, 17));
+        }
+        const whileSilent = window.stops.length;
+        const busy = window.mixer.isPlaying(3, 100000);
+        window.mixer.stop(3);
+        window.mixer.commit();
+        return { whileSilent, busy, free: !window.mixer.isPlaying(3, 100000), started: window.starts.length, stops: window.stops };
+    });
+    assert.equal(stops.started, 1);
+    assert.equal(stops.whileSilent, 0);
+    assert.deepEqual([stops.busy, stops.free], [true, true]);
+    assert.equal(stops.stops.length, 1);
+});
