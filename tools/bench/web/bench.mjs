@@ -2,12 +2,14 @@
 // frames take on the title card and in a lesson, and how much memory the browser needs for it, measured in
 // headless Chromium at 1024 x 768 with touch, from a new profile for each visit.
 //
-//   node tools/bench/web/bench.mjs [--site DIR] [--visits N] [--quick]
+//   node tools/bench/web/bench.mjs [--site DIR] [--visits N] [--quick] [--desktop PEMBERLIN_BENCH]
+//
+// With --desktop, the desktop's benchmark then runs on the same screen, and its figures follow.
 //
 // The site is served by tools/web/serve.py as `./run --web` serves it. The page is driven only by touches at
 // the places where its own report says that things show, and read only through what it already offers.
 
-import { spawn } from "node:child_process";
+import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -26,6 +28,7 @@ const { values: options } = parseArgs({
         site: { type: "string", default: path.join(root, "build/web/site") },
         visits: { type: "string", default: "5" },
         quick: { type: "boolean", default: false },
+        desktop: { type: "string" },
     },
 });
 const quick = options.quick;
@@ -526,3 +529,8 @@ function print(launches, detail, address, baseline) {
 }
 
 await measure();
+if (options.desktop !== undefined) {
+    console.log("the desktop's benchmark on the same screen:");
+    const desktop = spawnSync(options.desktop, ["--device", "tablet"], { stdio: "inherit" });
+    process.exitCode = desktop.status ?? 1;
+}
