@@ -119,7 +119,11 @@ void Renderer::addItem(const DrawItem& item, const Box& visible, const ScreenFit
     const Paint paint{object.tint, item.alpha, object.brightness};
     std::optional<Quad> mask;
     if (item.mask != nullptr) {
-        const Texture* const texture = textureOf(item.mask->picture);
+        const Picture* const picture = item.mask->picture;
+        const Texture* const texture = textureOf(picture);
+        if (texture == nullptr && picture != nullptr && picture->id) {
+            return; // a mask that has not yet arrived would show all that it hides
+        }
         mask = {texture != nullptr ? texture : &white, Box::around({}, item.mask->size), item.maskToStage};
     }
 
