@@ -63,10 +63,11 @@ test("every sound keeps its channel busy as long as on the headless mixer, and a
         assert.ok(Math.abs(web[i] - headless[i]) <= 0.02, `${sound}: ${web[i]} ms in the browser, ${headless[i]} ms headless`);
     }
 
-    // What the browser decodes may differ from the encoder's count by a frame of the MP3 at either end.
+    // The browser drops the silence that the encoder added, as the lengths do: measured, the two agree within
+    // 0.02 ms for every sound, where silence left in or a frame too many would be 26 ms or more apart.
     for (const [i, sound] of sounds.entries()) {
         const heard = await browser.page.evaluate((path) => window.mixer.heardLength(path), sound);
-        assert.ok(Math.abs(heard - web[i]) < 30, `${sound}: busy for ${web[i]} ms, heard for ${heard} ms`);
+        assert.ok(Math.abs(heard - web[i]) < 1, `${sound}: busy for ${web[i]} ms, heard for ${heard} ms`);
     }
     assert.deepEqual(lines, []);
 });
