@@ -295,8 +295,8 @@ function numberAsked(heard, leadIns) {
     return heard.slice(latest + 1).map(numberSaid).find((number) => number !== null) ?? null;
 }
 
-/// Plays the first lessons as the desktop's test player does, in the games that it knows here (Find the Number
-/// and Let's Count): it opens the gift when it drops, and otherwise makes the game's move. Returns true once the
+/// Plays the first lessons as the desktop's test player does, in the games that it knows here (Find the Number,
+/// Let's Count and What's Missing): it opens the gift when it drops, and otherwise makes the game's move. Returns true once the
 /// lessons are over, or at a game that it does not know.
 async function playLessons(visit, tally) {
     const { at, now, heard } = await visit.page.evaluate(() =>
@@ -341,12 +341,44 @@ async function playLessons(visit, tally) {
         return false;
     }
     const target = move(now, bareNames, tally);
-    if (target !== null) {
+    if (target?.to !== undefined) {
+        // A drag, by the mouse, which the page takes as one more finger: held until what trails it catches up.
+        const mouse = visit.page.mouse;
+        await mouse.move(target.x, target.y);
+        await mouse.down();
+        await mouse.move(target.to.x, target.to.y, { steps: 8 });
+        await sleep(500);
+        await mouse.up();
+        tally.touches += 1;
+    } else if (target !== null) {
         await visit.page.touchscreen.tap(target.x, target.y);
         tally.touches += 1;
         await sleep(200); // a quick child's pause between two moves
     }
     return false;
+}
+
+/// The numbers written in plain digits, back to front, with the two digits of 10 or 11 read together.
+function writtenNumbers(now) {
+    const numbers = [];
+    let loneOne = null;
+    for (const shown of now.scene) {
+        const digit = shown.image.match(/\/(\d)Digit\.png$/);
+        if (digit === null) {
+            loneOne = null;
+            continue;
+        }
+        const value = Number(digit[1]);
+        if (value <= 1 && loneOne !== null && Math.hypot(loneOne.x - shown.x, loneOne.y - shown.y) < shown.width) {
+            numbers[numbers.length - 1] = { value: 10 + value, x: (loneOne.x + shown.x) / 2, y: (loneOne.y + shown.y) / 2,
+                left: Math.min(loneOne.x - loneOne.width / 2, shown.x - shown.width / 2) };
+            loneOne = null;
+        } else {
+            numbers.push({ value, x: shown.x, y: shown.y, left: shown.x - shown.width / 2 });
+            loneOne = value === 1 ? shown : null;
+        }
+    }
+    return numbers;
 }
 
 /// Where each game's next touch goes, from what is shown and heard, or null for none yet.
@@ -385,6 +417,34 @@ const moves = {
         tally.counted.add(`${Math.round(item.x)},${Math.round(item.y)}`);
         return item;
     },
+};
+
+/// What's Missing: the row of numbers with its gaps below, the choices above; a choice is carried to the first
+/// gap that one of them fills. A row that is all gaps starts with the smallest choice.
+moves.sequenceSolver = (now) => {
+    const middle = screen.height / 2; // the stage's middle: it fills this screen
+    const row = [];
+    const choices = [];
+    for (const number of writtenNumbers(now)) {
+        (number.y < middle + 10 ? choices : row).push({ ...number, isGap: false });
+    }
+    for (const slot of now.scene.filter((item) => /\/sequence[^/]*Slot\.png$/.test(item.image))) {
+        row.push({ x: slot.x, y: slot.y, isGap: true });
+    }
+    row.sort((a, b) => a.x - b.x);
+    choices.sort((a, b) => a.left - b.left);
+    const given = row.findIndex((place) => !place.isGap);
+    let number = given >= 0 ? row[given].value - given : Math.min(...choices.map((choice) => choice.value));
+    for (const place of row) {
+        place.value = place.isGap ? number : place.value;
+        ++number;
+    }
+    const gap = row.find((place) => place.isGap && choices.some((choice) => choice.value === place.value));
+    if (gap === undefined) {
+        return null;
+    }
+    const choice = choices.find((candidate) => candidate.value === gap.value);
+    return { x: choice.x, y: choice.y, to: { x: gap.x, y: gap.y } };
 };
 
 /// The things that Let's Count has the child count, by the bare names of their pictures.
@@ -463,7 +523,7 @@ async function measure() {
                 const titleFrames = await framesFor(visit, watch.title);
                 visit.samples.push({ at: "title card", ...(await memoryOf(visit)) });
                 const tally = { looks: [], mostShown: 0, touches: 0, stars: 0, gifts: 0, lessons: 0, inLesson: false, unknown: false, heardBefore: 0, giftOpened: false, praised: -1, counted: new Set(),
-                    most: quick ? 1 : 3 };
+                    most: quick ? 1 : 4 };
                 const again = shown(await report(visit.page), /titlePlayButtonV2\.png$/) ?? play;
                 await visit.page.touchscreen.tap(again.x, again.y);
                 const lessonFrames = await framesFor(visit, watch.lesson, () => playLessons(visit, tally));
