@@ -136,6 +136,9 @@ test("a fade to silence leaves the sound playing, and a stop lets it die away at
         await window.mixer.filesIn(1);
         window.mixer.play(3, music, -1);
         window.mixer.commit();
+        while (window.starts.length === 0) { // it may wait for its decoding
+            await new Promise((resolve) => setTimeout(resolve, 10));
+        }
         for (let volume = 0.9; volume >= 0; volume -= 0.1) {
             window.mixer.volume(3, volume);
             window.mixer.commit();
