@@ -121,7 +121,10 @@ test("what one step asks is heard from the same sample, even when a sound must w
         window.mixer.stop(4); // before its file has come: it is never heard
         window.mixer.commit();
         await window.mixer.filesIn(4);
-        await new Promise((resolve) => setTimeout(resolve, 200));
+        for (let waited = 0; window.starts.length < 3 && waited < 5000; waited += 10) { // decodings take time
+            await new Promise((resolve) => setTimeout(resolve, 10));
+        }
+        await new Promise((resolve) => setTimeout(resolve, 200)); // for a start that should not come
         return window.starts;
     }, [one, two]);
     assert.equal(starts.length, 3, JSON.stringify(starts));
