@@ -1,6 +1,7 @@
 #include "minigames/common/drag.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace pemberlin {
 namespace {
@@ -45,9 +46,9 @@ std::optional<std::size_t> Drag::frontmostAt(std::span<const Node> objects, Poin
     }
     std::vector<DrawItem> drawn;
     stage.drawList(drawn);
-    for (auto item = drawn.rbegin(); item != drawn.rend(); ++item) {
+    for (const DrawItem& item : drawn | std::views::reverse) {
         for (std::size_t index = 0; index < objects.size(); ++index) {
-            if (isWithin(*item->object, objects[index]) && isOn(objects[index], finger)) {
+            if (isWithin(*item.object, objects[index]) && isOn(objects[index], finger)) {
                 return index;
             }
         }
