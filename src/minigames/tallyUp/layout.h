@@ -20,9 +20,10 @@ constexpr double gameImageScale(int numImages) {
 }
 
 /// Small enough that, where they stand, two numerals side by side keep a clear gap and never read as one
-/// number, as a 9 beside a 10 would read "910".
+/// number, as a 9 beside a 10 would read "910", yet no smaller: four still leave twice the room that parts
+/// the 1 from the 0 of a 10, and the 10 stays large enough for a small finger.
 constexpr double gameChoiceScale(int numChoices) {
-    return std::array{0.85, 0.6, 0.46, 0.3}.at(numChoices - 1);
+    return std::array{0.85, 0.6, 0.46, 0.4}.at(numChoices - 1);
 }
 
 /// Added to the scale of the narrowest and of the widest numeral.

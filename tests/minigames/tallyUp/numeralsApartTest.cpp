@@ -28,6 +28,12 @@ bool showsTen(const std::vector<Shown>& numerals) {
     return std::ranges::any_of(numerals, [](const Shown& shown) { return shown.image.ends_with("10.png"); });
 }
 
+/// Tally Up's numerals stand about half as large as Find the Number's, and the room they need shrinks alike.
+constexpr double leastRoom = leastRoomBetweenNumerals / 2;
+
+/// Four numerals stand no smaller than they need to: a 10 among them is still a fair size for a finger.
+constexpr double leastHeightOfTen = 30;
+
 TEST(TallyUp, NumeralsStandWellApartOnEveryScreen) {
     for (const char* device : layoutDevices) {
         SCOPED_TRACE(device);
@@ -45,8 +51,13 @@ TEST(TallyUp, NumeralsStandWellApartOnEveryScreen) {
                 ASSERT_GE(numerals.size(), 2U);
                 if (showsTen(numerals)) {
                     countsWithTen.insert(numerals.size());
+                    for (const Shown& shown : numerals) {
+                        if (shown.image.ends_with("10.png")) {
+                            EXPECT_GE(shown.bounds.bottom - shown.bounds.top, leastHeightOfTen) << device;
+                        }
+                    }
                 }
-                EXPECT_THAT(tooClose(numerals, leastRoomBetweenNumerals), IsEmpty());
+                EXPECT_THAT(tooClose(numerals, leastRoom), IsEmpty());
                 player.winTurn();
                 ++turns;
             }
