@@ -303,7 +303,6 @@ async function playLessons(visit, tally) {
         ({ at: performance.now(), now: window.pemberlin.report(), heard: window.pemberlinBench.heard }));
     tally.looks.push({ at, shown: now.scene.length });
     tally.mostShown = Math.max(tally.mostShown, now.scene.length);
-    tally.stars = Math.max(tally.stars, now.scene.filter((item) => /meterStar\.png$/.test(item.image)).length);
     if (now.state !== "game") {
         tally.inLesson = false;
         tally.heardBefore = heard.length; // the next lesson's announcement comes after
@@ -502,7 +501,6 @@ async function measure() {
         for (let number = 0; number < visits; ++number) {
             const visit = await openVisit(server.address);
             try {
-                const files = filesOf(visit.network.responses, server.address);
                 const logoEnd = visit.moments.origin + visit.moments.logoFrame;
                 const before = visit.network.responses.filter((response) => response.ended <= logoEnd);
                 const bytes = (responses) => responses.reduce((total, r) => total + r.bytes, 0);
@@ -512,22 +510,24 @@ async function measure() {
                         const folder = file.includes("/") ? file.slice(0, file.indexOf("/")) : "the page";
                         return { ...sum, [folder]: (sum[folder] ?? 0) + bytes(responses) };
                     }, {}),
-                    filesBefore: filesOf(before, server.address).size, responsesSoFar: files.size });
+                    filesBefore: filesOf(before, server.address).size });
                 if (number < visits - 1) {
                     continue;
                 }
-                // The last visit goes on: the title card, then the first lesson, until the site is kept whole.
+                // The last visit goes on: the title card, then the lessons, until the site is kept whole.
                 const title = await report(visit.page);
                 const play = shown(title, /titlePlayButtonV2\.png$/);
                 await framesFor(visit, 2); // the logo's fade into the title card
                 const titleFrames = await framesFor(visit, watch.title);
                 visit.samples.push({ at: "title card", ...(await memoryOf(visit)) });
-                const tally = { looks: [], mostShown: 0, touches: 0, stars: 0, gifts: 0, lessons: 0, inLesson: false, unknown: false, heardBefore: 0, giftOpened: false, praised: -1, counted: new Set(),
-                    most: quick ? 1 : 4 };
+                const tally = {
+                    looks: [], mostShown: 0, touches: 0, gifts: 0, lessons: 0, most: quick ? 1 : 4, inLesson: false,
+                    unknown: false, heardBefore: 0, giftOpened: false, praised: -1, counted: new Set(),
+                };
                 const again = shown(await report(visit.page), /titlePlayButtonV2\.png$/) ?? play;
                 await visit.page.touchscreen.tap(again.x, again.y);
                 const lessonFrames = await framesFor(visit, watch.lesson, () => playLessons(visit, tally));
-                visit.samples.push({ at: "after the lesson", ...(await memoryOf(visit)) });
+                visit.samples.push({ at: "after the lessons", ...(await memoryOf(visit)) });
                 const kept = await visit.page.evaluate(async () => {
                     const registration = await navigator.serviceWorker.ready;
                     return registration.active?.scriptURL ?? "";
