@@ -172,6 +172,21 @@ std::vector<Shown> itemsShown(const Harness& game) {
     return items;
 }
 
+std::vector<ContainerShown> containersShown(const Harness& game) {
+    // A container is drawn right before the items that it holds.
+    std::vector<ContainerShown> containers;
+    const std::vector<Shown> items = itemsShown(game);
+    for (const Shown& shown : game.scene()) {
+        if (shown.image.starts_with("Images/pop") && shown.bounds.width() > 80) {
+            const bool hasArrived = game.engine().stage.viewport().visible.contains(shown.centre());
+            containers.push_back({shown.centre(), 0, hasArrived});
+        } else if (!containers.empty() && std::ranges::count(items, shown.node, &Shown::node) > 0) {
+            ++containers.back().count;
+        }
+    }
+    return containers;
+}
+
 void hold(Harness& game, Point from, Point to) {
     game.touch(TouchPhase::began, from);
     game.touch(TouchPhase::moved, to);

@@ -85,6 +85,16 @@ std::vector<NumeralShown> numeralsShown(const Harness& game);
 /// The countable things that show in full: cherries, socks, blocks.
 std::vector<Shown> itemsShown(const Harness& game);
 
+/// A Bubble Pop container and the items that it holds.
+struct ContainerShown {
+    Point centre;
+    int count = 0;
+    bool hasArrived = false; ///< its middle is in sight
+};
+
+/// Bubble Pop's containers, back to front.
+std::vector<ContainerShown> containersShown(const Harness& game);
+
 /// Puts a finger down, moves it, and keeps it down until whatever trails it has caught up.
 void hold(Harness& game, Point from, Point to);
 

@@ -23,19 +23,10 @@ constexpr Point thoughtBubble{halfW - 135, halfH - 104};
 
 /// The middle of the container that holds so many items, once it has flown in.
 Point containerHolding(const Harness& game, int count) {
-    // A container is drawn right before the items that it holds.
-    std::vector<std::pair<Point, int>> containers;
-    const std::vector<Shown> items = itemsShown(game);
-    for (const Shown& shown : game.scene()) {
-        if (shown.image.starts_with("Images/pop") && shown.bounds.width() > 80) {
-            containers.emplace_back(shown.centre(), 0);
-        } else if (!containers.empty() && std::ranges::count(items, shown.node, &Shown::node) > 0) {
-            ++containers.back().second;
-        }
-    }
-    const auto found = std::ranges::find(containers, count, &std::pair<Point, int>::second);
+    const std::vector<ContainerShown> containers = containersShown(game);
+    const auto found = std::ranges::find(containers, count, &ContainerShown::count);
     EXPECT_NE(found, containers.end()) << "no container holds " << count;
-    return found != containers.end() ? found->first : Point{};
+    return found != containers.end() ? found->centre : Point{};
 }
 
 TEST(BubblePopRules, ClimbTheLadderWithADifferentCountInEveryContainer) {

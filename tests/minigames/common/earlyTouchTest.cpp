@@ -78,19 +78,9 @@ std::string told(const std::vector<Spell>& spells) {
 
 /// The middle of a container that holds so many items and has come into sight; nothing while none has.
 std::optional<Point> containerHolding(const Harness& game, int count) {
-    // A container is drawn right before the items that it holds.
-    std::vector<std::pair<Point, int>> containers;
-    const std::vector<Shown> items = itemsShown(game);
-    for (const Shown& shown : game.scene()) {
-        if (shown.image.starts_with("Images/pop") && shown.bounds.width() > 80) {
-            containers.emplace_back(shown.centre(), 0);
-        } else if (!containers.empty() && std::ranges::count(items, shown.node, &Shown::node) > 0) {
-            ++containers.back().second;
-        }
-    }
-    for (const auto& [centre, held] : containers) {
-        if (held == count && game.engine().stage.viewport().visible.contains(centre)) {
-            return centre;
+    for (const ContainerShown& container : containersShown(game)) {
+        if (container.count == count && container.hasArrived) {
+            return container.centre;
         }
     }
     return std::nullopt;
