@@ -66,7 +66,13 @@ async function serveSite() {
         });
         server.on("exit", () => failed(new Error(`the server ended: ${said}`)));
     });
-    return { address, stop: () => server.kill() };
+    // The server ends with the benchmark, however it ends.
+    const stop = () => server.kill();
+    process.once("exit", stop);
+    for (const signal of ["SIGINT", "SIGTERM"]) {
+        process.once(signal, () => process.exit(1));
+    }
+    return { address, stop };
 }
 
 /// Chromium's processes of one profile, by kind, each with its resident memory now, its proportional share of
