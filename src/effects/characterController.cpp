@@ -24,6 +24,9 @@ constexpr int mostHops = 5;
 
 /// How much further left a guide stands on the card strip. A wide screen has the room.
 constexpr ByLayout<double> stripSteps{35, 35, 45};
+/// The cat keeps clear of the bars with a shorter step, and at the longer one its face, the widest of the
+/// three, would reach the screen's edge.
+constexpr double catStripStep = 20;
 
 } // namespace
 
@@ -31,8 +34,9 @@ CharacterController::CharacterController(Engine& engine, Speaker& speaker, const
                                          ThoughtBubble& thoughtBubble, Character character)
     : random(engine.random), stage(engine.stage), speaker(speaker), thoughtBubble(thoughtBubble),
       design(designOf(character)), layout(design.layouts[metrics.layout]),
-      waitingY(metrics.screenEdgeY + 400), stripStep(stripSteps[metrics.layout]), normal(layout.normal),
-      scope(engine) {}
+      waitingY(metrics.screenEdgeY + 400),
+      stripStep(character == Character::cat ? catStripStep : stripSteps[metrics.layout]),
+      normal(layout.normal), scope(engine) {}
 
 void CharacterController::setupGameCharacter() {
     scope.cancelAll();
