@@ -175,6 +175,22 @@ const cannotStart = [
         },
         line: /could not be downloaded/,
     },
+    {
+        why: "a browser without OffscreenCanvas",
+        open: async (page) => {
+            await page.addInitScript(() => delete window.OffscreenCanvas);
+            await page.goto(server.url("index.html"));
+        },
+        line: /newer browser/,
+    },
+    {
+        why: "a module that fails as it starts",
+        open: async (page) => {
+            await page.route(/\/page\.js$/, (route) => route.fulfill({ contentType: "text/javascript", body: "throw new TypeError('too old');" }));
+            await page.goto(server.url("index.html"));
+        },
+        line: /newer browser/,
+    },
 ];
 
 for (const { why, open, line } of cannotStart) {
@@ -196,3 +212,20 @@ for (const { why, open, line } of cannotStart) {
     });
 }
 
+test("a module sent as application/octet-stream still plays", async () => {
+    const [tablet] = screens;
+    const game = await openGame(tablet);
+    const { page, problems } = game;
+    try {
+        await page.route(/pemberlin\.wasm$/, async (route) => {
+            const answer = await route.fetch();
+            await route.fulfill({ response: answer, headers: { ...answer.headers(), "content-type": "application/octet-stream" } });
+        });
+        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        await playUntil(page, 6000);
+        assert.equal((await report(page)).state, "title");
+        assert.deepEqual(problems, []);
+    } finally {
+        await game.browser.close();
+    }
+});

@@ -127,3 +127,58 @@ test("once the storage is full, what could not be kept is put back, and the game
     assert.match(full.lines[0], /^warning: .*no more room.*plays on without saving/);
     await full.close();
 });
+
+test("a stored value that is not bytes is set aside under a damaged name, and the game writes afresh", async () => {
+    const profile = newProfile();
+    const first = await openStorage(profile);
+    await first.call("write", "documents", "savedData.damaged.txt", "an older one");
+    await stored(first, "documents", "savedData.damaged.txt");
+    await first.page.evaluate(() => new Promise((resolve, reject) => {
+        const opening = indexedDB.open("pemberlin");
+        opening.onsuccess = () => {
+            const writing = opening.result.transaction(["documents", "cloud"], "readwrite");
+            writing.objectStore("documents").put('{"gameProgressCurrent": 5}', "savedData.txt");
+            writing.objectStore("cloud").put({ gameProgressCurrent: 5 }, "savedData");
+            writing.oncomplete = () => resolve();
+            writing.onerror = () => reject(writing.error);
+        };
+    }));
+    await first.close();
+
+    const second = await openStorage(profile);
+    assert.deepEqual(await Promise.all([
+        second.call("read", "documents", "savedData.txt"), second.call("read", "cloud", "savedData"),
+        second.call("read", "documents", "savedData.damaged.txt")]), [null, null, "an older one"]);
+    const raw = (store, name) => second.page.evaluate(([store, name]) => new Promise((resolve) => {
+        const opening = indexedDB.open("pemberlin");
+        opening.onsuccess = () => {
+            const reading = opening.result.transaction(store).objectStore(store).get(name);
+            reading.onsuccess = () => resolve(reading.result ?? null);
+        };
+    }), [store, name]);
+    assert.deepEqual(await Promise.all([raw("documents", "savedData.damaged2.txt"), raw("cloud", "savedData.damaged"),
+        raw("documents", "savedData.txt")]), ['{"gameProgressCurrent": 5}', { gameProgressCurrent: 5 }, null]);
+    assert.ok(await second.call("write", "documents", "savedData.txt", '{"gameProgressCurrent": 1}'));
+    assert.equal(await stored(second, "documents", "savedData.txt"), '{"gameProgressCurrent": 1}');
+    assert.deepEqual(second.lines.filter((line) => line.startsWith("warning") || line.startsWith("error")), []);
+    await second.close();
+
+    // What was set aside stays where it is on the next start.
+    const third = await openStorage(profile);
+    assert.equal(await third.call("read", "documents", "savedData.txt"), '{"gameProgressCurrent": 1}');
+    assert.deepEqual(third.lines.filter((line) => !line.startsWith("debug")), []);
+    await third.close();
+});
+
+test("a write larger than the browser's estimate of its room is refused, and said so once", async () => {
+    // The browser's own estimate, which a page reads before it writes, says that there is little room.
+    const browser = await openStorage(newProfile(), ({ page }) => page.addInitScript(() => {
+        navigator.storage.estimate = async () => ({ quota: 64 * 1024, usage: 0 });
+    }));
+    assert.equal(await browser.call("write", "documents", "savedData.txt", "new".repeat(1000000)), false);
+    assert.equal(await browser.call("write", "documents", "savedData.txt", "new".repeat(1000000)), false);
+    assert.equal(await browser.call("read", "documents", "savedData.txt"), null);
+    assert.equal(browser.lines.length, 1, browser.lines.join("\n"));
+    assert.match(browser.lines[0], /^warning: .*no more room.*plays on without saving/);
+    await browser.close();
+});

@@ -98,11 +98,26 @@ function wasiImports(runtime, print) {
     return known;
 }
 
+/// Compiles the module as it downloads. The streaming compiler takes only a module sent as application/wasm,
+/// and a server that sends it under another type would keep the game from ever starting, so then the whole
+/// download is compiled instead.
+async function compile(download) {
+    const answer = await download;
+    if (!answer.ok) {
+        throw new Error(`pemberlin.wasm could not be downloaded (${answer.status})`);
+    }
+    const type = answer.headers.get("Content-Type") ?? "";
+    if (/^application\/wasm\s*(;|$)/i.test(type)) {
+        return WebAssembly.compileStreaming(answer);
+    }
+    return WebAssembly.compile(await answer.arrayBuffer());
+}
+
 /// Fetches and compiles the module at once, and instantiates it when the modules' work before it is done.
 /// `onProblem` is told of a file of the game's own that could not be downloaded.
 export async function loadGame({ context, print, showAlert }) {
     const runtime = makeRuntime();
-    const compiled = WebAssembly.compileStreaming(fetch("pemberlin.wasm"));
+    const compiled = compile(fetch("pemberlin.wasm"));
     const imports = {
         page: page.imports(runtime, { showAlert }),
         gl: gl.imports(runtime, context),

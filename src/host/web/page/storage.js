@@ -73,10 +73,12 @@ async function load() {
     }
     try {
         for (const store of Object.values(storeOf)) {
-            for (const [name, bytes] of await readAll(database, store)) {
+            const entries = await readAll(database, store);
+            for (const [name, bytes] of entries.filter(([, value]) => value instanceof Uint8Array)) {
                 held.folders[store].set(name, bytes);
                 held.stored[store].set(name, bytes);
             }
+            await setAside(database, store, entries);
         }
         held.database = database;
         database.onclose = () => refuse("the browser closed the page's storage");
@@ -125,6 +127,32 @@ function readAll(database, store) {
     });
 }
 
+/// A value that is not bytes was never written by the game, and the game cannot read it: it is kept under a
+/// damaged name, as the game keeps a record that it cannot read, and the game sees no file of that name.
+/// Values already under a damaged name stay where they are.
+async function setAside(database, store, entries) {
+    const names = new Set(entries.map(([name]) => name));
+    const strays = entries.filter(([name, value]) => !(value instanceof Uint8Array) && !/\.damaged\d*(\.|$)/.test(name));
+    for (const [name, value] of strays) {
+        const dot = name.lastIndexOf(".");
+        const [stem, ending] = dot > 0 ? [name.slice(0, dot), name.slice(dot)] : [name, ""];
+        let aside = `${stem}.damaged${ending}`;
+        for (let n = 2; names.has(aside); ++n) {
+            aside = `${stem}.damaged${n}${ending}`;
+        }
+        names.add(aside);
+        await new Promise((resolve, reject) => {
+            const transaction = database.transaction(store, "readwrite", { durability: "strict" });
+            transaction.objectStore(store).put(value, aside);
+            transaction.objectStore(store).delete(name);
+            transaction.oncomplete = resolve;
+            transaction.onerror = () => reject(transaction.error);
+            transaction.onabort = () => reject(transaction.error);
+        });
+        console.log(`Pemberlin could not read ${name}, which is not a file; it is kept as ${aside}.`);
+    }
+}
+
 async function estimate() {
     const { quota, usage } = (await navigator.storage?.estimate?.()) ?? {};
     held.quota = quota ?? Infinity;
@@ -152,6 +180,7 @@ function change(store, changes) {
     }
     const size = changes.reduce((sum, [, bytes]) => sum + (bytes?.length ?? 0), 0);
     if (held.usage + size > held.quota) {
+        refuse(`the browser has no more room for its files (${changes.map(([name]) => name).join(", ")})`);
         return false;
     }
     let transaction;
