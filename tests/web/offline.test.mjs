@@ -2,6 +2,7 @@
 // and a version that cannot be had whole leaves the old one playing.
 
 import assert from "node:assert/strict";
+import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -15,9 +16,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const site = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-site-"));
 let server;
 
-/// Lays out a version of the site; `unlisted` files are on the server but not in its list, `missing` ones the
-/// reverse.
-function publish(version, greeting, { missing = [] } = {}) {
+/// Lays out a version of the site; `missing` files are in its list but not on the server, `stale` ones are listed
+/// with the hash of another body than the one served, as from a site caught in the middle of an upload.
+function publish(version, greeting, { missing = [], stale = [] } = {}) {
     for (const name of ["offline.js", "serviceWorker.js", "site.js"]) {
         fs.copyFileSync(path.join(here, "../../src/host/web/page", name), path.join(site, name));
     }
@@ -29,7 +30,10 @@ function publish(version, greeting, { missing = [] } = {}) {
     fs.writeFileSync(path.join(site, "Images/moon.png"), `only a small moon`);
     const files = ["index.html", "offline.js", "serviceWorker.js", "site.js", "greeting.txt", "Images/apple.png",
         "Images/apple@2x.png", "Images/moon.png", ...missing];
-    fs.writeFileSync(path.join(site, "site.json"), JSON.stringify({ version, files: files.map((p) => ({ path: p, size: 0, hash: "" })) }));
+    const hash = (p) => crypto.createHash("sha256")
+        .update(stale.includes(p) || missing.includes(p) ? "another body" : fs.readFileSync(path.join(site, p)))
+        .digest("hex").slice(0, 20);
+    fs.writeFileSync(path.join(site, "site.json"), JSON.stringify({ version, files: files.map((p) => ({ path: p, size: 0, hash: hash(p) })) }));
 }
 
 before(async () => {
@@ -73,15 +77,18 @@ test("after one visit the page opens offline, and versions replace each other wh
     await page.waitForFunction(() => document.getElementById("greeting").textContent === "two", null, { timeout: 10000 });
     assert.deepEqual(await caches(page), { "pemberlin 2": kept });
 
-    // One file of the next version cannot be had: the version at hand plays on, and its cache stays whole.
-    publish("3", "three", { missing: ["Audio/gone.mp3"] });
-    await page.reload();
-    assert.equal(await greeting(page), "two");
-    await page.evaluate(() => window.offline);
-    await new Promise((resolve) => setTimeout(resolve, 1000));
-    await page.reload();
-    assert.equal(await greeting(page), "two");
-    assert.deepEqual(await caches(page), { "pemberlin 2": kept });
+    // One file of the next version cannot be had, or is not the one that the list names: the version at hand
+    // plays on, and its cache stays whole.
+    for (const [version, flaw] of [["3", { missing: ["Audio/gone.mp3"] }], ["4", { stale: ["Images/moon.png"] }]]) {
+        publish(version, "three", flaw);
+        await page.reload();
+        assert.equal(await greeting(page), "two");
+        await page.evaluate(() => window.offline);
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        await page.reload();
+        assert.equal(await greeting(page), "two", `version ${version}`);
+        assert.deepEqual(await caches(page), { "pemberlin 2": kept });
+    }
     assert.deepEqual(lines.filter((line) => line.startsWith("error")), []);
     await browser.close();
 });

@@ -34,6 +34,34 @@ async function filesToKeep(paths) {
     return paths.filter((path) => !isOtherSize(path));
 }
 
+/// The hex digest of a body, as long as the list's hashes are.
+async function hashOf(body, length) {
+    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", body));
+    return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("").slice(0, length);
+}
+
+/// A file of the list, as a response to keep, once its body has the hash that the list gives it. The browser's
+/// own copy is tried first, since the page has most often just downloaded the file; a copy that is not of this
+/// version is then asked of the server anew. A body that the server too gives otherwise fails the version.
+async function download(path, hash) {
+    if (typeof hash !== "string" || hash === "") {
+        throw new Error(`${path} has no hash in site.json`);
+    }
+    // The page is asked for as it was opened, by its folder, so that it is not downloaded twice.
+    const url = path === "index.html" ? "./" : path;
+    for (const cache of ["force-cache", "reload"]) {
+        const file = await fetch(url, { cache });
+        if (!file.ok) {
+            throw new Error(`${path} answered ${file.status}`);
+        }
+        const body = await file.arrayBuffer();
+        if (await hashOf(body, hash.length) === hash) {
+            return new Response(body, { status: file.status, statusText: file.statusText, headers: file.headers });
+        }
+    }
+    throw new Error(`${path} is not the file that site.json lists`);
+}
+
 async function fillCache() {
     // "no-cache" asks the server anew, which may answer that the page's copy is the latest.
     const answer = await fetch("site.json", { cache: "no-cache" });
@@ -44,17 +72,12 @@ async function fillCache() {
     if (String(list.version) !== version) {
         throw new Error(`the site now holds version ${list.version}, not ${version}`);
     }
-    const paths = Array.isArray(list.files) ? list.files.map((file) => file.path) : Object.keys(list.files);
-    // Each file is asked of the server anew ("no-cache" lets it answer that the browser already has it), so that
-    // nothing of an older version comes in from the browser's own cache.
-    const answers = await Promise.all((await filesToKeep(paths)).map(async (path) => {
-        // The page is asked for as it was opened, by its folder, so that it is not downloaded twice.
-        const file = await fetch(path === "index.html" ? "./" : path, { cache: "no-cache" });
-        if (!file.ok) {
-            throw new Error(`${path} answered ${file.status}`);
-        }
-        return [path, file];
-    }));
+    const files = Array.isArray(list.files)
+        ? list.files
+        : Object.entries(list.files).map(([path, file]) => ({ path, ...file }));
+    const hashes = new Map(files.map((file) => [file.path, file.hash]));
+    const answers = await Promise.all((await filesToKeep([...hashes.keys()])).map(async (path) =>
+        [path, await download(path, hashes.get(path))]));
     const index = answers.find(([path]) => path === "index.html");
     if (index !== undefined) {
         answers.push(["./", index[1].clone()]);
@@ -72,8 +95,15 @@ self.addEventListener("install", (event) => {
 });
 
 self.addEventListener("activate", (event) => {
-    event.waitUntil(caches.keys().then((names) =>
-        Promise.all(names.filter((name) => name.startsWith(prefix) && name !== cacheName).map((name) => caches.delete(name)))));
+    event.waitUntil(caches.keys().then(async (names) => {
+        const older = names.filter((name) => name.startsWith(prefix) && name !== cacheName);
+        await Promise.all(older.map((name) => caches.delete(name)));
+        // The first version a browser keeps serves the page that installed it at once: that page is of the
+        // same version, and what it asks for from now on comes from the copies, not downloaded again.
+        if (older.length === 0) {
+            await self.clients.claim();
+        }
+    }));
 });
 
 self.addEventListener("message", (event) => {
