@@ -151,6 +151,68 @@ for (const screen of screens) {
     });
 }
 
+// A new size lays the screen out again as a new start on it would, on the same record, even in the middle of a
+// lesson; a turn to portrait and back, which leaves the screen's facts as they were, goes on playing.
+test("a resize starts the game again on the new screen and keeps its stars, and a turn there and back does not", async (t) => {
+    const [tablet, phone] = screens;
+    // The phone's browser, in a window of the tablet's size first, since the corners' buttons follow the model.
+    const game = await openGame({ ...phone, viewport: tablet.viewport });
+    const { page, problems } = game;
+    const record = () => page.evaluate(async () => {
+        const bytes = (await import("./storage.js")).documentFile("savedData.txt");
+        return bytes === undefined ? null : new TextDecoder().decode(bytes);
+    });
+    try {
+        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        await playUntil(page, 6000);
+        const fresh = await record();
+
+        await page.setViewportSize({ width: 768, height: 1024 });
+        await playUntil(page, 6500);
+        await page.setViewportSize(tablet.viewport);
+        const back = await page.evaluate(() => Date.now());
+        await frameUntil(page, (at) => Date.now() >= at, "the size to settle", { frames: 3, argument: back + 1000 });
+        assert.ok((await report(page)).now > 7000, "the turn there and back goes on playing");
+
+        // A star won just before the resize, while its record may still be on its way to the storage.
+        await tapOn(page, "Images/UI/titlePlayButtonV2.png");
+        await frameUntil(page, () => {
+            const now = window.pemberlin.report();
+            return now.input && now.scene.some((item) => item.image === "Images/shark1.png" && item.alpha > 0.9);
+        }, "the 1", { limit: 60000, frames: 3 });
+        await tapOn(page, "Images/shark1.png");
+        await frameUntil(page, () => window.pemberlin.report().scene.some((item) => item.image === "Images/UI/meterStar.png"),
+            "a star", { frames: 3 });
+        const kept = await record();
+        assert.notEqual(kept, fresh, "the star is in the record");
+
+        // The new start draws its chances from the same clock as pemberlin-drive's, once the page has let the
+        // size settle for 300 ms.
+        await page.clock.setSystemTime(clock * 1000 - 300);
+        await page.setViewportSize(phone.viewport);
+        await frameUntil(page, () => window.pemberlin.now() < 1000, "the new start");
+        await playUntil(page, 6000);
+        const moment = (await report(page)).now;
+        const browserFrame = await stillFrame(page);
+        const shots = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-"));
+        fs.writeFileSync(path.join(shots, "resized.png"), browserFrame);
+        t.diagnostic(`the page after the resize: ${path.join(shots, "resized.png")}`);
+        const shot = path.join(shots, "title.png");
+        const documents = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-record-"));
+        fs.writeFileSync(path.join(documents, "savedData.txt"), kept);
+        driven(phone.device, [`wait ${moment}`, `shot ${shot}`], documents);
+        const apart = await difference(page, browserFrame, fs.readFileSync(shot));
+        t.diagnostic(`the resized title card differs from the desktop's by ${JSON.stringify(apart)}`);
+        assert.ok(apart.mean < 1 && apart.farShare < 0.001, `the resized title card differs: ${JSON.stringify(apart)}`);
+        // Start-up puts the meter back to the lesson's own fill, which still holds the star, as the desktop does.
+        assert.equal(await record(), fs.readFileSync(path.join(documents, "savedData.txt"), "utf8"));
+        assert.equal(await page.locator("#start").isVisible(), false);
+        assert.deepEqual(problems, []);
+    } finally {
+        await game.browser.close();
+    }
+});
+
 // What keeps the game from starting shows as one picture and one line, and no touch starts half a game.
 const cannotStart = [
     { why: "a page opened from a file", open: (page) => page.goto(`file://${path.resolve(site, "index.html")}`), line: /from a file/ },

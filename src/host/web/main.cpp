@@ -15,10 +15,14 @@ namespace pemberlin {
 namespace {
 
 struct Game {
-    explicit Game(const Device& device) : host(device), app(host.platform(), builtInSettings()) {}
+    explicit Game(const Device& device) : host(device) { start(); }
+
+    /// The game from its logo, on the host's screen; a new screen starts it again here, with the pictures and
+    /// sounds that the host already holds.
+    void start() { app = std::make_unique<App>(host.platform(), builtInSettings()); }
 
     WebHost host;
-    App app;
+    std::unique_ptr<App> app;
 };
 
 /// Takes over a string that the page wrote into the module's memory.
@@ -51,47 +55,57 @@ pemberlinStart(char* model, std::size_t modelLength, char* platformName, std::si
     return std::make_unique<Game>(device).release();
 }
 
+/// The screen has changed its size, ratio or insets: the game ends and starts again from its logo, as a new
+/// page on this screen would, on the same record. Everything it keeps is written the moment it changes, so
+/// nothing is lost. The sizes and insets are as `pemberlin_start` takes them.
+__attribute__((export_name("pemberlin_restart"))) void
+pemberlinRestart(Game* game, int pixelWidth, int pixelHeight, int left, int top, int right, int bottom) {
+    game->app.reset();
+    game->host.moveTo(pixelWidth, pixelHeight, {.left = left, .top = top, .right = right, .bottom = bottom});
+    game->start();
+}
+
 /// An animation frame, `elapsed` milliseconds after the one before, into a canvas of that many pixels.
 __attribute__((export_name("pemberlin_frame"))) void pemberlinFrame(Game* game, double elapsed, int width,
                                                                     int height) {
-    game->host.frame(game->app.engine, Millis(elapsed), {width, height});
+    game->host.frame(game->app->engine, Millis(elapsed), {width, height});
 }
 
 /// A finger (the mouse is -1) at a pixel of the canvas; `phase` counts as `TouchPhase` does.
 __attribute__((export_name("pemberlin_touch"))) void pemberlinTouch(Game* game, int finger, int phase,
                                                                     double x, double y) {
-    game->host.touch(game->app.engine, finger, static_cast<TouchPhase>(phase), {x, y});
+    game->host.touch(game->app->engine, finger, static_cast<TouchPhase>(phase), {x, y});
 }
 
 /// A key by its name on the desktop, such as "Return" or "A".
 __attribute__((export_name("pemberlin_key"))) void pemberlinKey(Game* game, char* name, std::size_t length,
                                                                 int isDown) {
-    game->app.engine.input.keys.post(
+    game->app->engine.input.keys.post(
         keyboardKey(Controls::keyboard, taken(name, length), isDown != 0 ? KeyPhase::down : KeyPhase::up));
 }
 
 /// The page was hidden, or lost the focus: no finger stays on the screen.
 __attribute__((export_name("pemberlin_cancel_touch"))) void pemberlinCancelTouch(Game* game) {
-    game->app.engine.input.cancelTouch();
+    game->app->engine.input.cancelTouch();
 }
 
 // For the page's tests and the developers' console: what a person could see, and a frame drawn at will.
 
 /// Draws the present moment again, into the canvas of the last frame.
 __attribute__((export_name("pemberlin_draw"))) void pemberlinDraw(Game* game) {
-    game->host.draw(game->app.engine.stage);
+    game->host.draw(game->app->engine.stage);
 }
 
 /// The game's time, in milliseconds since it started.
 __attribute__((export_name("pemberlin_now"))) double pemberlinNow(Game* game) {
-    return game->app.engine.now().count();
+    return game->app->engine.now().count();
 }
 
 /// A JSON text, which the page hands back to `pemberlin_free`, of the game's time, its screen, whether it
 /// takes touches, the pictures still on their way, and what the stage shows, back to front, in pixels of the
 /// canvas.
 __attribute__((export_name("pemberlin_report"))) char* pemberlinReport(Game* game) {
-    const Stage& stage = game->app.engine.stage;
+    const Stage& stage = game->app->engine.stage;
     nlohmann::json scene = nlohmann::json::array();
     for (const Shown& shown : sceneOf(stage)) {
         const Box box = game->host.onCanvas(stage, shown.bounds);
@@ -103,9 +117,9 @@ __attribute__((export_name("pemberlin_report"))) char* pemberlinReport(Game* gam
                          {"height", box.height()},
                          {"alpha", shown.alpha}});
     }
-    const nlohmann::json report{{"now", game->app.engine.now().count()},
-                                {"state", nameOf(game->app.currentState())},
-                                {"input", game->app.buttonsActive()},
+    const nlohmann::json report{{"now", game->app->engine.now().count()},
+                                {"state", nameOf(game->app->currentState())},
+                                {"input", game->app->buttonsActive()},
                                 {"picturesPending", game->host.picturesPending()},
                                 {"scene", scene}};
     const std::string text = report.dump();

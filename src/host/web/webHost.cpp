@@ -11,6 +11,17 @@ MissingFileReport WebHost::printingMissing() {
     return [this](std::string_view path) { system.print("Cannot load " + std::string(path) + "."); };
 }
 
+void WebHost::moveTo(int pixelWidth, int pixelHeight, Device::Insets unsafe) {
+    device.pixelWidth = pixelWidth;
+    device.pixelHeight = pixelHeight;
+    device.unsafe = unsafe;
+    for (int channel = 1; channel <= Mixer::channelCount; ++channel) {
+        mixer.stop(channel);
+    }
+    mixer.commit();
+    network.forgetRequests();
+}
+
 void WebHost::frame(Engine& engine, Millis elapsed, PixelSize canvas) {
     lastCanvas = canvas;
     const int steps = pacer.stepsFor(elapsed);

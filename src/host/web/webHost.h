@@ -17,6 +17,10 @@ public:
     /// The device's facts are the page's at the touch that started the game.
     explicit WebHost(const Device& device);
 
+    /// The screen that the next game starts on, once the last game has ended: what still plays of it stops,
+    /// and what it still waits for is forgotten.
+    void moveTo(int pixelWidth, int pixelHeight, Device::Insets unsafe);
+
     Platform platform() { return {device, storage, display, mixer, network, system}; }
 
     /// Steps the engine for the time that has passed since the last frame, then draws into the canvas.

@@ -32,6 +32,12 @@ public:
              std::function<void(const HttpResponse&)> answered) override;
     void poll() override;
 
+    /// The game that asked has ended: what it still waits for reaches nobody when it comes.
+    void forgetRequests() {
+        open.clear();
+        done.clear();
+    }
+
 private:
     struct Answer {
         std::function<void(const HttpResponse&)> answered;

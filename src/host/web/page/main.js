@@ -17,7 +17,11 @@ const lines = {
 
 const element = (id) => document.getElementById(id);
 const canvas = element("game");
-const state = { runtime: null, game: 0, problem: null, lastFrame: 0, started: false, frameTimes: [] };
+const state = { runtime: null, game: 0, problem: null, lastFrame: 0, started: false, frameTimes: [], facts: null };
+
+/// How long the page's size must hold still before the game is laid out anew, so that a turn or a dragged
+/// window starts it once, not at every step.
+const settling = 300;
 
 function showProblem(kind, detail) {
     if (state.problem !== null) {
@@ -158,6 +162,38 @@ function listen() {
     });
 }
 
+/// The facts that the game lays its screen out from at start-up, to tell whether a new size changes them.
+const screenFacts = ({ pixelWidth, pixelHeight, unsafe }) => JSON.stringify([pixelWidth, pixelHeight, unsafe]);
+
+/// A resize or a turn that changes the screen's facts starts the game again on them, as a new page would,
+/// from its logo and on the same record. A page held in portrait shows only the picture that asks to turn
+/// it, so it waits for landscape: a turn there and back changes nothing.
+function followTheScreen() {
+    let timer = 0;
+    const settled = async () => {
+        if (state.problem !== null || innerWidth < innerHeight) {
+            return;
+        }
+        fitCanvas();
+        const facts = await deviceFacts();
+        if (screenFacts(facts) === state.facts) {
+            return;
+        }
+        state.facts = screenFacts(facts);
+        try {
+            state.runtime.exports.pemberlin_restart(state.game, facts.pixelWidth, facts.pixelHeight,
+                facts.unsafe.left, facts.unsafe.top, facts.unsafe.right, facts.unsafe.bottom);
+        } catch (error) {
+            showProblem("broken", error);
+        }
+        state.lastFrame = 0;
+    };
+    addEventListener("resize", () => {
+        clearTimeout(timer);
+        timer = setTimeout(settled, settling);
+    });
+}
+
 /// For the page's tests and the developers' console: `pemberlin.report()` tells the game's time, its screen,
 /// the pictures still on their way and what the stage shows, in pixels of the canvas; `pemberlin.now()` only
 /// the game's time; `pemberlin.draw()` draws the present moment again; `pemberlin.frameTimes()` hands over
@@ -226,8 +262,10 @@ async function start(loading) {
         return;
     }
     state.started = true;
+    state.facts = screenFacts(facts);
     exposeForTests(state.runtime);
     listen();
+    followTheScreen();
     element("start").classList.add("gone");
     requestAnimationFrame(frame);
 }
