@@ -8,7 +8,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { frameUntil, openGame, playUntil, startFromTheFirstTouch, tapOn } from "./support/game.mjs";
+import { openGame, playToTheFirstOne, playUntil, startFromTheFirstTouch } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
 const site = process.env.PEMBERLIN_SITE;
@@ -30,11 +30,7 @@ test("the way to the first lesson downloads no picture twice", async () => {
             await navigator.serviceWorker.ready;
         });
         await playUntil(page, 6000);
-        await tapOn(page, "Images/UI/titlePlayButtonV2.png");
-        await frameUntil(page, () => {
-            const now = window.pemberlin.report();
-            return now.input && now.scene.some((item) => item.image === "Images/shark1.png" && item.alpha > 0.9);
-        }, "the 1", { limit: 60000, frames: 3 });
+        await playToTheFirstOne(page);
         const asked = server.requests.filter((url) => url.startsWith("/Images/") && url !== "/Images/icon.png");
         assert.deepEqual([...new Set(asked.filter((url, index) => asked.indexOf(url) !== index))], []);
         assert.deepEqual(problems, []);

@@ -13,7 +13,9 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { openBrowser } from "./support/browser.mjs";
-import { clock, frameUntil, openGame, playUntil, report, startFromTheFirstTouch, tapOn } from "./support/game.mjs";
+import {
+    clock, frameUntil, openGame, playUntil, report, savedRecord, startFromTheFirstTouch, tapOn, winTheFirstStar,
+} from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
 const site = process.env.PEMBERLIN_SITE;
@@ -110,21 +112,10 @@ for (const screen of screens) {
             t.diagnostic(`the title card differs from the desktop's by ${JSON.stringify(apart)}`);
             assert.ok(apart.mean < 1 && apart.farShare < 0.001, `the title card differs: ${JSON.stringify(apart)}`);
 
-            await tapOn(page, "Images/UI/titlePlayButtonV2.png");
-            await frameUntil(page, () => window.pemberlin.report().state === "game", "the first lesson");
-            await frameUntil(page, () => {
-                const now = window.pemberlin.report();
-                return now.input && now.scene.some((item) => item.image === "Images/shark1.png" && item.alpha > 0.9);
-            }, "the 1", { limit: 60000, frames: 3 });
-            await tapOn(page, "Images/shark1.png");
-            await frameUntil(page, () => window.pemberlin.report().scene.some((item) => item.image === "Images/UI/meterStar.png"),
-                "a star", { frames: 3 });
+            await winTheFirstStar(page);
 
             // The record as the page keeps it, for the desktop game to start from.
-            const record = await frameUntil(page, async () => {
-                const bytes = (await import("./storage.js")).documentFile("savedData.txt");
-                return bytes === undefined ? null : new TextDecoder().decode(bytes);
-            }, "the record");
+            const record = await savedRecord(page);
             const documents = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-record-"));
             fs.writeFileSync(path.join(documents, "savedData.txt"), record);
 
@@ -158,10 +149,7 @@ test("a resize starts the game again on the new screen and keeps its stars, and 
     // The phone's browser, in a window of the tablet's size first, since the corners' buttons follow the model.
     const game = await openGame({ ...phone, viewport: tablet.viewport });
     const { page, problems } = game;
-    const record = () => page.evaluate(async () => {
-        const bytes = (await import("./storage.js")).documentFile("savedData.txt");
-        return bytes === undefined ? null : new TextDecoder().decode(bytes);
-    });
+    const record = () => savedRecord(page);
     try {
         await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
         await playUntil(page, 6000);
@@ -175,14 +163,7 @@ test("a resize starts the game again on the new screen and keeps its stars, and 
         assert.ok((await report(page)).now > 7000, "the turn there and back goes on playing");
 
         // A star won just before the resize, while its record may still be on its way to the storage.
-        await tapOn(page, "Images/UI/titlePlayButtonV2.png");
-        await frameUntil(page, () => {
-            const now = window.pemberlin.report();
-            return now.input && now.scene.some((item) => item.image === "Images/shark1.png" && item.alpha > 0.9);
-        }, "the 1", { limit: 60000, frames: 3 });
-        await tapOn(page, "Images/shark1.png");
-        await frameUntil(page, () => window.pemberlin.report().scene.some((item) => item.image === "Images/UI/meterStar.png"),
-            "a star", { frames: 3 });
+        await winTheFirstStar(page);
         const kept = await record();
         assert.notEqual(kept, fresh, "the star is in the record");
 

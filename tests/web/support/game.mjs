@@ -76,3 +76,26 @@ export async function tapOn(page, image) {
     assert.ok(shown, `${image} is on the screen`);
     await page.touchscreen.tap(shown.x, shown.y);
 }
+
+/// Touches Play on the title card and waits until the first lesson asks for its 1 and takes touches.
+export async function playToTheFirstOne(page) {
+    await tapOn(page, "Images/UI/titlePlayButtonV2.png");
+    await frameUntil(page, () => {
+        const now = window.pemberlin.report();
+        return now.input && now.scene.some((item) => item.image === "Images/shark1.png" && item.alpha > 0.9);
+    }, "the 1", { limit: 60000, frames: 3 });
+}
+
+/// Touches the first lesson's 1 and waits for its star.
+export async function winTheFirstStar(page) {
+    await playToTheFirstOne(page);
+    await tapOn(page, "Images/shark1.png");
+    await frameUntil(page, () => window.pemberlin.report().scene.some((item) => item.image === "Images/UI/meterStar.png"),
+        "a star", { frames: 3 });
+}
+
+/// The saved record as the page keeps it, once there is one.
+export const savedRecord = (page) => frameUntil(page, async () => {
+    const bytes = (await import("./storage.js")).documentFile("savedData.txt");
+    return bytes === undefined ? null : new TextDecoder().decode(bytes);
+}, "the record");
