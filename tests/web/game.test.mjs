@@ -6,7 +6,6 @@
 // PEMBERLIN_SITE names the built site, PEMBERLIN_DRIVE the desktop's pemberlin-drive.
 
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -14,12 +13,12 @@ import { after, before, test } from "node:test";
 
 import { openBrowser } from "./support/browser.mjs";
 import {
-    clock, frameUntil, openGame, playUntil, report, savedRecord, startFromTheFirstTouch, tapOn, winTheFirstStar,
+    clock, difference, driven, frameUntil, looksTheSame, openGame, playUntil, report, savedRecord, startFromTheFirstTouch,
+    stillFrame, tapOn, winTheFirstStar,
 } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
 const site = process.env.PEMBERLIN_SITE;
-const drive = process.env.PEMBERLIN_DRIVE;
 
 const screens = [
     {
@@ -39,52 +38,6 @@ before(async () => {
     server = await serve({ "/": site });
 });
 after(() => server.stop());
-
-/// Draws the moment anew once every picture has arrived, and takes the canvas as a PNG.
-async function stillFrame(page) {
-    await frameUntil(page, () => window.pemberlin.report().picturesPending === 0, "the pictures", { frames: 0 });
-    await page.evaluate(() => window.pemberlin.draw());
-    return page.locator("#game").screenshot();
-}
-
-/// pemberlin-drive's answers to the commands, one for each.
-function driven(device, commands, documents) {
-    const options = ["--device", device, "--clock", String(clock), ...(documents ? ["--documents", documents] : [])];
-    const run = spawnSync(drive, options, { input: commands.join("\n") + "\n", encoding: "utf8" });
-    assert.equal(run.status, 0, run.stderr);
-    return run.stdout.trim().split("\n").map((line) => JSON.parse(line));
-}
-
-/// How far two pictures of the same size differ: the mean difference of a channel, and the share of pixels
-/// with any channel off by more than a quarter.
-async function difference(page, first, second) {
-    return page.evaluate(async ([a, b]) => {
-        const pixels = async (base64) => {
-            const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
-            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-            const context = canvas.getContext("2d");
-            context.drawImage(bitmap, 0, 0);
-            return context.getImageData(0, 0, bitmap.width, bitmap.height);
-        };
-        const [one, two] = [await pixels(a), await pixels(b)];
-        if (one.width !== two.width || one.height !== two.height) {
-            return { sizes: [one.width, one.height, two.width, two.height] };
-        }
-        let total = 0;
-        let far = 0;
-        for (let index = 0; index < one.data.length; index += 4) {
-            let most = 0;
-            for (let channel = 0; channel < 3; ++channel) {
-                const apart = Math.abs(one.data[index + channel] - two.data[index + channel]);
-                total += apart;
-                most = Math.max(most, apart);
-            }
-            far += most > 64 ? 1 : 0;
-        }
-        const count = one.data.length / 4;
-        return { mean: total / (3 * count), farShare: far / count };
-    }, [first.toString("base64"), second.toString("base64")]);
-}
 
 for (const screen of screens) {
     const { device, viewport } = screen;
@@ -106,11 +59,8 @@ for (const screen of screens) {
             const [waited] = driven(device, [`wait ${moment}`, `shot ${shot}`]);
             assert.equal(Math.round(waited.now), Math.round(moment));
             const apart = await difference(page, browserFrame, fs.readFileSync(shot));
-            // The same pictures through the same renderer and shaders. The letters come from the browser's
-            // rasteriser, and the filtering from another software GL: measured, a mean of 0.1 of 255 apart,
-            // with no pixel off by a quarter. A picture left out or misplaced moves both by far more.
             t.diagnostic(`the title card differs from the desktop's by ${JSON.stringify(apart)}`);
-            assert.ok(apart.mean < 1 && apart.farShare < 0.001, `the title card differs: ${JSON.stringify(apart)}`);
+            assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
 
             await winTheFirstStar(page);
 
@@ -184,7 +134,7 @@ test("a resize starts the game again on the new screen and keeps its stars, and 
         driven(phone.device, [`wait ${moment}`, `shot ${shot}`], documents);
         const apart = await difference(page, browserFrame, fs.readFileSync(shot));
         t.diagnostic(`the resized title card differs from the desktop's by ${JSON.stringify(apart)}`);
-        assert.ok(apart.mean < 1 && apart.farShare < 0.001, `the resized title card differs: ${JSON.stringify(apart)}`);
+        assert.ok(looksTheSame(apart), `the resized title card differs: ${JSON.stringify(apart)}`);
         // Start-up puts the meter back to the lesson's own fill, which still holds the star, as the desktop does.
         assert.equal(await record(), fs.readFileSync(path.join(documents, "savedData.txt"), "utf8"));
         assert.equal(await page.locator("#start").isVisible(), false);

@@ -2,6 +2,7 @@
 // first touch, frames moved on by the test's own clock, and taps on what the page's report shows.
 
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 
 import { openBrowser } from "./browser.mjs";
 
@@ -12,10 +13,13 @@ export const clock = 1_700_000_000;
 /// browser's own lines, not the page's.
 export const promoHost = "promo.pemberlin.example";
 
-/// A new browser whose page has the screen, with touch, and a clock that moves only when the test says.
-export async function openGame(screen, profile) {
-    const browser = await openBrowser(profile);
-    const context = await browser.browser.newContext({ ...screen, hasTouch: true, isMobile: false, deviceScaleFactor: 1 });
+/// A new browser whose page has the screen (`viewport`, and `userAgent` and `deviceScaleFactor` where given),
+/// with touch, and a clock that moves only when the test says. Given a `shared` browser, the page is a new
+/// one of its own in that browser, whose storage starts empty, and closing it leaves the browser open.
+export async function openGame(screen, profile, shared) {
+    const browser = shared ?? (await openBrowser(profile));
+    const { viewport, userAgent, deviceScaleFactor = 1 } = screen;
+    const context = await browser.browser.newContext({ viewport, userAgent, deviceScaleFactor, hasTouch: true, isMobile: false });
     const page = await context.newPage();
     const problems = [];
     page.on("console", (message) => {
@@ -34,7 +38,7 @@ export async function openGame(screen, profile) {
         }
     });
     await page.clock.install({ time: (clock - 30) * 1000 });
-    return { browser, context, page, problems };
+    return { browser: shared ? { ...browser, close: () => context.close() } : browser, context, page, problems };
 }
 
 /// Waits in real time, moving the page's clock a few frames at a time, until the condition holds.
@@ -61,9 +65,11 @@ export async function playUntil(page, moment) {
         { limit: 120000, frames: 3, argument: moment });
 }
 
-/// Opens the page, or reloads it, and touches its start picture.
+/// Opens the page, or reloads it, or takes it as it is for a `url` of null, and touches its start picture.
 export async function startFromTheFirstTouch(page, viewport, url, isReload = false) {
-    await (isReload ? page.reload() : page.goto(url));
+    if (url !== null) {
+        await (isReload ? page.reload() : page.goto(url));
+    }
     await page.locator("#start").waitFor({ state: "visible" });
     // The picture is there at once, before the game's module has arrived.
     await page.clock.pauseAt(isReload ? (await page.evaluate(() => Date.now())) + 1000 : clock * 1000);
@@ -71,15 +77,81 @@ export async function startFromTheFirstTouch(page, viewport, url, isReload = fal
     await frameUntil(page, () => window.pemberlin !== undefined && window.pemberlin.report().now > 0, "the game");
 }
 
+/// Where the page shows what the report places at a pixel of the canvas.
+const onPage = async (page, { x, y }) => {
+    const ratio = await page.evaluate(() => devicePixelRatio);
+    return { x: x / ratio, y: y / ratio };
+};
+
+/// The front-most picture, or text, that is clearly shown.
+async function shownItem(page, what) {
+    const shown = (await report(page)).scene.findLast((item) => (item.image === what || item.text === what) && item.alpha > 0.5);
+    assert.ok(shown, `${what} is on the screen`);
+    return shown;
+}
+
 export async function tapOn(page, image) {
-    const shown = (await report(page)).scene.findLast((item) => item.image === image && item.alpha > 0.5);
-    assert.ok(shown, `${image} is on the screen`);
-    await page.touchscreen.tap(shown.x, shown.y);
+    const { x, y } = await onPage(page, await shownItem(page, image));
+    await page.touchscreen.tap(x, y);
+}
+
+/// Fingers on the touch screen through the browser's own input, for touches that a tap cannot make: each call
+/// names every finger that is down from then on, as [id, x, y] in pixels of the page, so that a finger left out
+/// is lifted.
+export async function touchScreen(page) {
+    const session = await page.context().newCDPSession(page);
+    let down = 0;
+    return async (...fingers) => {
+        const type = fingers.length === 0 ? "touchEnd" : fingers.length > down ? "touchStart" : "touchMove";
+        down = fingers.length;
+        await session.send("Input.dispatchTouchEvent", { type, touchPoints: fingers.map(([id, x, y]) => ({ id, x, y })) });
+    };
+}
+
+/// Where the page shows a picture or text of the report: its centre, or the point at fractions of its box.
+export async function placeOf(page, what, { across = 0.5, down = 0.5 } = {}) {
+    const { x, y, width, height } = await shownItem(page, what);
+    return onPage(page, { x: x + (across - 0.5) * width, y: y + (down - 0.5) * height });
+}
+
+/// A finger that rests on the picture or text, at `at` as `placeOf` takes it, for a few frames before it lifts,
+/// as a scrolling page needs.
+export async function pressOn(page, what, fingers, at) {
+    const { x, y } = await placeOf(page, what, at);
+    await fingers([1, x, y]);
+    await page.clock.runFor(50);
+    await fingers();
+}
+
+/// Opens the parental gate by the picture and passes it with the three digits that it spells out, as a
+/// parent would, each once the gate takes touches again; then waits until what lies behind it takes touches.
+export async function throughTheGate(page, opener) {
+    await tapOn(page, opener);
+    const asked = await frameUntil(page, () => {
+        const now = window.pemberlin.report();
+        const words = now.scene.find((item) => /^[A-Z]+ [A-Z]+ [A-Z]+$/.test(item.text));
+        return now.state === "parentalGate" && now.input && words ? words.text : null;
+    }, "the gate", { frames: 3 });
+    const digits = ["ZERO", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"];
+    for (const word of asked.split(" ")) {
+        await frameUntil(page, () => window.pemberlin.report().input, "the gate to take a digit", { frames: 3 });
+        await tapOn(page, String(digits.indexOf(word)));
+        await page.clock.runFor(100);
+    }
+    await frameUntil(page, () => {
+        const now = window.pemberlin.report();
+        return now.state !== "parentalGate" && now.input;
+    }, "what lies behind the gate", { frames: 3 });
 }
 
 /// Touches Play on the title card and waits until the first lesson asks for its 1 and takes touches.
 export async function playToTheFirstOne(page) {
     await tapOn(page, "Images/UI/titlePlayButtonV2.png");
+    await untilTheFirstOne(page);
+}
+
+/// Waits until the first lesson asks for its 1 and takes touches.
+export async function untilTheFirstOne(page) {
     await frameUntil(page, () => {
         const now = window.pemberlin.report();
         return now.input && now.scene.some((item) => item.image === "Images/shark1.png" && item.alpha > 0.9);
@@ -93,6 +165,57 @@ export async function winTheFirstStar(page) {
     await frameUntil(page, () => window.pemberlin.report().scene.some((item) => item.image === "Images/UI/meterStar.png"),
         "a star", { frames: 3 });
 }
+
+/// Draws the moment anew once every picture has arrived, and takes the canvas as a PNG.
+export async function stillFrame(page) {
+    await frameUntil(page, () => window.pemberlin.report().picturesPending === 0, "the pictures", { frames: 0 });
+    await page.evaluate(() => window.pemberlin.draw());
+    return page.locator("#game").screenshot();
+}
+
+/// pemberlin-drive's answers to the commands, one for each.
+export function driven(device, commands, documents) {
+    const options = ["--device", device, "--clock", String(clock), ...(documents ? ["--documents", documents] : [])];
+    const run = spawnSync(process.env.PEMBERLIN_DRIVE, options, { input: commands.join("\n") + "\n", encoding: "utf8" });
+    assert.equal(run.status, 0, run.stderr);
+    return run.stdout.trim().split("\n").map((line) => JSON.parse(line));
+}
+
+/// How far two pictures of the same size differ: the mean difference of a channel, and the share of pixels
+/// with any channel off by more than a quarter.
+export async function difference(page, first, second) {
+    return page.evaluate(async ([a, b]) => {
+        const pixels = async (base64) => {
+            const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = canvas.getContext("2d");
+            context.drawImage(bitmap, 0, 0);
+            return context.getImageData(0, 0, bitmap.width, bitmap.height);
+        };
+        const [one, two] = [await pixels(a), await pixels(b)];
+        if (one.width !== two.width || one.height !== two.height) {
+            return { sizes: [one.width, one.height, two.width, two.height] };
+        }
+        let total = 0;
+        let far = 0;
+        for (let index = 0; index < one.data.length; index += 4) {
+            let most = 0;
+            for (let channel = 0; channel < 3; ++channel) {
+                const apart = Math.abs(one.data[index + channel] - two.data[index + channel]);
+                total += apart;
+                most = Math.max(most, apart);
+            }
+            far += most > 64 ? 1 : 0;
+        }
+        const count = one.data.length / 4;
+        return { mean: total / (3 * count), farShare: far / count };
+    }, [first.toString("base64"), second.toString("base64")]);
+}
+
+/// The same pictures through the same renderer and shaders. The letters come from the browser's rasteriser,
+/// and the filtering from another software GL: measured, a mean of 0.1 of 255 apart, with no pixel off by a
+/// quarter. A picture left out or misplaced moves both by far more.
+export const looksTheSame = (apart) => apart.mean < 1 && apart.farShare < 0.001;
 
 /// The saved record as the page keeps it, once there is one.
 export const savedRecord = (page) => frameUntil(page, async () => {

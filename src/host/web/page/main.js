@@ -6,6 +6,7 @@ import { unlock } from "./audio.js";
 import { loadGame } from "./loader.js";
 import { keepOffline } from "./offline.js";
 import { onDownloadFailure } from "./page.js";
+import { keepForGood } from "./storage.js";
 
 const stage = { width: 512, height: 384 }; // the game's stage, in its units
 
@@ -219,15 +220,20 @@ function exposeForTests(runtime) {
     };
 }
 
-/// Full screen and landscape, where the browser allows them; a refusal changes nothing.
+/// Full screen and landscape, where the browser allows them; a refusal of either changes nothing, and an app
+/// on the home screen may keep its side without full screen.
 async function fillScreen() {
     try {
         if (document.fullscreenElement === null && document.documentElement.requestFullscreen) {
             await document.documentElement.requestFullscreen({ navigationUI: "hide" });
         }
+    } catch {
+        // A browser that keeps its own bars: the game fits the screen it has.
+    }
+    try {
         await screen.orientation?.lock?.("landscape");
     } catch {
-        // A desktop browser, or a phone that keeps its orientation: the game fits the screen it has.
+        // A desktop browser, or a phone that keeps its orientation: held upright, the page asks to be turned.
     }
     // The screen settles into its new size a frame later.
     await new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(settled)));
@@ -294,6 +300,7 @@ function open() {
             cover.removeEventListener("pointerdown", begin);
             cover.removeEventListener("pointerup", begin);
             cover.style.pointerEvents = "none";
+            keepForGood();
             start(loading);
         }
     };

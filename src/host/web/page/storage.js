@@ -25,6 +25,12 @@ const held = {
     usage: 0,
 };
 
+/// Asks the browser to keep the page's storage for good, so that a full disk never evicts a child's toys. Asked
+/// within a touch, as browsers that ask the person want; a refusal changes nothing.
+export function keepForGood() {
+    navigator.storage?.persist?.().catch(() => {});
+}
+
 /// A file of the documents folder as the game sees it, for the parts of the page that show it: bytes, or
 /// undefined.
 export function documentFile(name) {
@@ -82,7 +88,6 @@ async function load() {
         }
         held.database = database;
         database.onclose = () => refuse("the browser closed the page's storage");
-        navigator.storage?.persist?.().catch(() => {});
         await estimate();
     } catch (error) {
         refuse(`the page's storage cannot be read (${error})`);

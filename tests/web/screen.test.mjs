@@ -1,0 +1,136 @@
+// The screen that the browser gives is the screen that the game lays out: the pixel ratio picks the size of
+// the pictures, which are the only ones downloaded, the insets of a notch keep the buttons clear of it, and a
+// page held upright asks to be turned and waits until it is. What is drawn matches pemberlin-drive's frame of
+// the same device at the same moment.
+//
+// PEMBERLIN_SITE names the built site, PEMBERLIN_DRIVE the desktop's pemberlin-drive.
+
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import {
+    difference, driven, frameUntil, looksTheSame, openGame, playUntil, report, startFromTheFirstTouch, stillFrame,
+} from "./support/game.mjs";
+import { serve } from "./support/server.mjs";
+
+const site = process.env.PEMBERLIN_SITE;
+const iPhone = "Mozilla/5.0 (iPhone; CPU iPhone OS 9_3 like Mac OS X) AppleWebKit/601.1.46 (KHTML, like Gecko) Version/9.0 Mobile/13E233 Safari/601.1";
+const android = "Mozilla/5.0 (Linux; Android 13; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36";
+
+/// The site's pictures that come in both sizes, by their plain names.
+const twins = new Set(JSON.parse(fs.readFileSync(path.join(site, "site.json"), "utf8")).files
+    .map(({ path: file }) => file.match(/^(Images\/.*)@2x\.png$/)?.[1]).filter(Boolean).map((name) => `${name}.png`));
+
+let server;
+before(async () => {
+    server = await serve({ "/": site });
+});
+after(() => server.stop());
+
+/// The pictures that the game asked for since `from`, of those that come in both sizes, by size. The page's
+/// own icon, for the tab and the home screen, is one size on every screen.
+function picturesAsked(from) {
+    const asked = server.requests.slice(from).map((request) => decodeURIComponent(request.slice(1)))
+        .filter((file) => file !== "Images/icon.png");
+    return {
+        large: asked.filter((file) => twins.has(file.replace("@2x.png", ".png")) && file.endsWith("@2x.png")),
+        plain: asked.filter((file) => twins.has(file)),
+    };
+}
+
+// Each screen in CSS pixels at its ratio; where pemberlin-drive has a device of the same pixels, model and
+// insets, the title card must look as it does there. A headless browser has no notch: the phone's is the
+// browser's own emulation of safe-area insets, which the page reads through CSS as it would a real one. That
+// proves the way from env(safe-area-inset-*) into the game's layout, not what a given phone reports.
+const screens = [
+    { why: "a small phone at a pixel ratio of 2", viewport: { width: 480, height: 320 }, deviceScaleFactor: 2, userAgent: iPhone, large: true, device: "phone960" },
+    { why: "a small phone at a pixel ratio of 1", viewport: { width: 480, height: 320 }, deviceScaleFactor: 1, userAgent: iPhone, large: false },
+    { why: "a wide phone with a notch on its left", viewport: { width: 1170, height: 540 }, deviceScaleFactor: 2, userAgent: android, large: true, device: "phone", notch: { left: 48 } },
+];
+
+for (const screen of screens) {
+    test(`${screen.why} downloads only the pictures of its size${screen.device ? ` and draws the ${screen.device}'s title card` : ""}`, async (t) => {
+        const game = await openGame(screen);
+        const { page, problems } = game;
+        try {
+            if (screen.notch) {
+                const session = await page.context().newCDPSession(page);
+                await session.send("Emulation.setSafeAreaInsetsOverride", { insets: { top: 0, right: 0, bottom: 0, left: 0, ...screen.notch } });
+            }
+            const from = server.requests.length;
+            await startFromTheFirstTouch(page, screen.viewport, server.url("index.html"));
+            await playUntil(page, 6000);
+            await frameUntil(page, () => window.pemberlin.report().picturesPending === 0, "the pictures", { frames: 0 });
+            const { large, plain } = picturesAsked(from);
+            t.diagnostic(`pictures asked for: ${large.length} large, ${plain.length} plain`);
+            assert.deepEqual(screen.large ? plain : large, []);
+            assert.ok((screen.large ? large : plain).length > 50, "the title card's pictures were asked for");
+
+            if (screen.device) {
+                const moment = (await report(page)).now;
+                const browserFrame = await stillFrame(page);
+                const shots = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-"));
+                fs.writeFileSync(path.join(shots, "browser.png"), browserFrame);
+                const shot = path.join(shots, "drive.png");
+                driven(screen.device, [`wait ${moment}`, `shot ${shot}`]);
+                const apart = await difference(page, browserFrame, fs.readFileSync(shot));
+                t.diagnostic(`the title card (${shots}) differs from the desktop's by ${JSON.stringify(apart)}`);
+                assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
+            }
+            assert.deepEqual(problems, []);
+        } finally {
+            await game.browser.close();
+        }
+    });
+}
+
+const upright = { width: 640, height: 960 };
+const landscape = { width: 960, height: 640 };
+
+test("a page held upright asks to be turned and starts nothing; turned on its side, it plays", async () => {
+    const game = await openGame({ viewport: upright });
+    const { page, problems } = game;
+    try {
+        await page.goto(server.url("index.html"));
+        const turn = page.locator("#turn");
+        await turn.waitFor({ state: "visible" });
+        await page.touchscreen.tap(upright.width / 2, upright.height / 2);
+        await page.clock.runFor(1000);
+        assert.equal(await page.evaluate(() => window.pemberlin), undefined, "a touch on the picture starts nothing");
+
+        await page.setViewportSize(landscape);
+        assert.equal(await turn.isVisible(), false);
+        await startFromTheFirstTouch(page, landscape, null);
+        await playUntil(page, 6000);
+        assert.equal((await report(page)).state, "title");
+        assert.deepEqual(problems, []);
+    } finally {
+        await game.browser.close();
+    }
+});
+
+// Expected to fail until the page hands the game no time while it is held upright.
+test("a game turned upright while it plays waits under the picture until it is turned back", { todo: "the game runs on under the picture" }, async () => {
+    const game = await openGame({ viewport: landscape });
+    const { page, problems } = game;
+    try {
+        await startFromTheFirstTouch(page, landscape, server.url("index.html"));
+        await playUntil(page, 6000);
+        await page.setViewportSize(upright);
+        const turn = page.locator("#turn");
+        await turn.waitFor({ state: "visible" });
+        const held = await page.evaluate(() => window.pemberlin.now());
+        await page.clock.runFor(2000);
+        const moved = (await page.evaluate(() => window.pemberlin.now())) - held;
+        assert.ok(moved < 100, `the game ran on by ${moved} ms while upright`);
+        await page.setViewportSize(landscape);
+        await playUntil(page, held + 1000);
+        assert.equal(await turn.isVisible(), false);
+        assert.deepEqual(problems, []);
+    } finally {
+        await game.browser.close();
+    }
+});
