@@ -11,6 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
+import { openBrowser } from "./support/browser.mjs";
 import {
     difference, driven, frameUntil, looksTheSame, openGame, playUntil, report, startFromTheFirstTouch, stillFrame,
 } from "./support/game.mjs";
@@ -25,10 +26,15 @@ const twins = new Set(JSON.parse(fs.readFileSync(path.join(site, "site.json"), "
     .map(({ path: file }) => file.match(/^(Images\/.*)@2x\.png$/)?.[1]).filter(Boolean).map((name) => `${name}.png`));
 
 let server;
+let browser;
 before(async () => {
     server = await serve({ "/": site });
+    browser = await openBrowser();
 });
-after(() => server.stop());
+after(async () => {
+    await browser.close();
+    await server.stop();
+});
 
 /// The pictures that the game asked for since `from`, of those that come in both sizes, by size. The page's
 /// own icon, for the tab and the home screen, is one size on every screen.
@@ -53,7 +59,7 @@ const screens = [
 
 for (const screen of screens) {
     test(`${screen.why} downloads only the pictures of its size${screen.device ? ` and draws the ${screen.device}'s title card` : ""}`, async (t) => {
-        const game = await openGame(screen);
+        const game = await openGame(screen, undefined, browser);
         const { page, problems } = game;
         try {
             if (screen.notch) {
@@ -91,7 +97,7 @@ const upright = { width: 640, height: 960 };
 const landscape = { width: 960, height: 640 };
 
 test("a page held upright asks to be turned and starts nothing; turned on its side, it plays", async () => {
-    const game = await openGame({ viewport: upright });
+    const game = await openGame({ viewport: upright }, undefined, browser);
     const { page, problems } = game;
     try {
         await page.goto(server.url("index.html"));
@@ -114,7 +120,7 @@ test("a page held upright asks to be turned and starts nothing; turned on its si
 
 // Expected to fail until the page hands the game no time while it is held upright.
 test("a game turned upright while it plays waits under the picture until it is turned back", { todo: "the game runs on under the picture" }, async () => {
-    const game = await openGame({ viewport: landscape });
+    const game = await openGame({ viewport: landscape }, undefined, browser);
     const { page, problems } = game;
     try {
         await startFromTheFirstTouch(page, landscape, server.url("index.html"));
