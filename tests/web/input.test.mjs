@@ -1,6 +1,7 @@
 // Touches, the mouse and keys reach the game as on the desktop: the first touch only starts it, and asks for
 // full screen, landscape and lasting storage, whatever the browser answers; one finger at a time; the mouse
-// is a finger; and keys do in the parental gate what they do there on the desktop.
+// is a finger; a swipe moves the card strip as far as on the desktop; and keys do in the gate and in a lesson
+// what they do there on the desktop's tablet.
 //
 // PEMBERLIN_SITE names the built site, PEMBERLIN_DRIVE the desktop's pemberlin-drive.
 
@@ -149,6 +150,40 @@ test("one finger at a time reaches the game, and the mouse is a finger", async (
 
         await page.touchscreen.tap(one.x, one.y);
         await frameUntil(page, (star) => window.pemberlin.report().scene.some((item) => item.image === star), "a star", { frames: 3, argument: star });
+        assert.deepEqual(problems, []);
+    } finally {
+        await game.browser.close();
+    }
+});
+
+test("a finger swiped across the title card moves the strip on as on the desktop", async () => {
+    const game = await openGame(tablet, undefined, browser);
+    const { page, problems } = game;
+    try {
+        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        await playUntil(page, 6000);
+        // From right to left across the title card, a frame a step, on the stage and on the desktop.
+        const path = Array.from({ length: 11 }, (_, step) => ({ x: 400 - 30 * step, y: 200 }));
+        const frame = 1000 / 60;
+        const fingers = await touchScreen(page);
+        for (const { x, y } of path) {
+            // The tablet's stage is drawn at twice its size.
+            await fingers([1, 2 * x, 2 * y]);
+            await page.clock.runFor(frame);
+        }
+        await fingers();
+        const lifted = (await report(page)).now;
+        await playUntil(page, lifted + 2000);
+        const [first, ...rest] = path;
+        const desktop = driven("tablet", ["wait 6000", `touch began ${first.x} ${first.y}`,
+            ...rest.flatMap(({ x, y }) => [`wait ${frame}`, `touch moved ${x} ${y}`]), `wait ${frame}`,
+            `touch ended ${path.at(-1).x} ${path.at(-1).y}`, "wait 2000", "scene"]).at(-1);
+        const cards = (scene, scale) => scene.filter((item) => /^Images\/UI\/slide/.test(item.image))
+            .map((item) => ({ image: item.image, x: Math.round(item.x / scale / 4) * 4 }));
+        const browserNow = await report(page);
+        assert.equal(desktop.state, "select");
+        assert.equal(browserNow.state, desktop.state);
+        assert.deepEqual(cards(browserNow.scene, 2), cards(desktop.scene, 1));
         assert.deepEqual(problems, []);
     } finally {
         await game.browser.close();

@@ -81,6 +81,11 @@ test("the promotion, the rate button and the support address open outside the pa
         await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
         await playUntil(page, 6000);
         const fingers = await touchScreen(page);
+        const leaveTheGate = async () => {
+            await frameUntil(page, () => window.pemberlin.report().input, "the gate", { frames: 3 });
+            await tapOn(page, "Images/UI/upfrontXButtonX.png");
+            await frameUntil(page, () => window.pemberlin.report().state === "title" && window.pemberlin.report().input, "the title card", { frames: 3 });
+        };
         const nothingYet = async (what) => {
             await page.clock.runFor(500);
             assert.equal(opened.length + mails.length, 0, `${what} opened nothing`);
@@ -88,10 +93,8 @@ test("the promotion, the rate button and the support address open outside the pa
 
         // Opened and left without an answer, the gate opens nothing.
         await tapOn(page, promotion);
-        await frameUntil(page, () => window.pemberlin.report().state === "parentalGate" && window.pemberlin.report().input, "the gate", { frames: 3 });
         await nothingYet("the promotion's gate");
-        await tapOn(page, "Images/UI/upfrontXButtonX.png");
-        await frameUntil(page, () => window.pemberlin.report().state === "title" && window.pemberlin.report().input, "the title card", { frames: 3 });
+        await leaveTheGate();
         await nothingYet("a gate left");
 
         await throughTheGate(page, promotion);
@@ -105,7 +108,7 @@ test("the promotion, the rate button and the support address open outside the pa
         opened.length = 0;
         await tapOn(page, forParents);
         await nothingYet("For Parents' gate");
-        await tapOn(page, "Images/UI/upfrontXButtonX.png");
+        await leaveTheGate();
         await throughTheGate(page, forParents);
         await tapOn(page, "Support");
         await page.clock.runFor(1500);
