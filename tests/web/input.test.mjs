@@ -58,6 +58,18 @@ const firstTouches = [
             await page.mouse.up();
         },
     },
+    {
+        how: "two fingers, one lifted and one held until Play takes touches",
+        touch: async (page, { x, y }) => {
+            const fingers = await touchScreen(page);
+            await fingers([1, x - 200, y], [2, x, y]);
+            await fingers([2, x, y]);
+            await frameUntil(page, () => window.pemberlin?.report().input, "Play to take touches", { frames: 3 });
+            await fingers([2, x + 5, y]);
+            await page.clock.runFor(100);
+            await fingers();
+        },
+    },
 ];
 
 for (const { how, touch } of firstTouches) {

@@ -97,14 +97,26 @@ export async function tapOn(page, image) {
 
 /// Fingers on the touch screen through the browser's own input, for touches that a tap cannot make: each call
 /// names every finger that is down from then on, as [id, x, y] in pixels of the page, so that a finger left out
-/// is lifted.
+/// is lifted, one that is new is put down, and one elsewhere moves there.
 export async function touchScreen(page) {
     const session = await page.context().newCDPSession(page);
-    let down = 0;
+    const send = (type, fingers) => session.send("Input.dispatchTouchEvent",
+        { type, touchPoints: fingers.map(([id, x, y]) => ({ id, x, y })) });
+    let down = new Map(); // id to [id, x, y]
     return async (...fingers) => {
-        const type = fingers.length === 0 ? "touchEnd" : fingers.length > down ? "touchStart" : "touchMove";
-        down = fingers.length;
-        await session.send("Input.dispatchTouchEvent", { type, touchPoints: fingers.map(([id, x, y]) => ({ id, x, y })) });
+        // The browser lifts the fingers that an end names, and puts down those that a start adds.
+        const lifted = [...down.values()].filter(([id]) => !fingers.some(([other]) => other === id));
+        if (lifted.length > 0) {
+            await send("touchEnd", lifted);
+        }
+        const isNew = ([id]) => !down.has(id);
+        const hasMoved = ([id, x, y]) => down.has(id) && (down.get(id)[1] !== x || down.get(id)[2] !== y);
+        if (fingers.some(isNew)) {
+            await send("touchStart", fingers);
+        } else if (fingers.some(hasMoved)) {
+            await send("touchMove", fingers);
+        }
+        down = new Map(fingers.map((finger) => [finger[0], finger]));
     };
 }
 
