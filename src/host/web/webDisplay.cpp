@@ -3,6 +3,7 @@
 #include "host/graphics/hitMasks.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace pemberlin {
 namespace {
@@ -20,6 +21,18 @@ std::optional<std::string> hitMaskFile(std::string_view picturePath) {
     std::string file(bytes, static_cast<std::size_t>(length));
     std::free(bytes);
     return file;
+}
+
+/// A downloaded picture as far as its hit mask needs it: only its alpha, which the page decoded ahead.
+Bitmap documentShape(std::string_view name) {
+    std::uint8_t* alpha = nullptr;
+    const int packed = pageDocumentAlpha(name.data(), name.size(), &alpha);
+    const std::unique_ptr<std::uint8_t, decltype(&std::free)> owned(alpha, std::free);
+    Bitmap shape(packed / 65536, packed % 65536);
+    for (std::size_t index = 0; index < shape.pixels.size(); ++index) {
+        shape.pixels[index].a = alpha[index];
+    }
+    return shape;
 }
 
 bool looksLikePicture(std::string_view content) {
@@ -44,9 +57,13 @@ std::optional<PictureId> WebDisplay::loadPicture(Folder folder, std::string_view
                 folder == Folder::documents ? std::string(documentsPrefix).append(name) : std::string(name);
             sources.push_back({source});
             const auto picture = static_cast<PictureId>(sources.size() - 1);
-            // A downloaded picture's mask would need its pixels, which come later: its whole box is touched.
+            // A resource brings its mask from the build; a download's is made from its pixels, as the desktop
+            // makes it.
             const auto maskFile = folder == Folder::resources ? hitMaskFile(path) : std::nullopt;
-            if (const auto mask = maskFile ? decodeHitMask(*maskFile) : std::nullopt) {
+            const auto mask = maskFile                      ? decodeHitMask(*maskFile)
+                              : folder == Folder::documents ? makeHitMask(documentShape(name))
+                                                            : std::nullopt;
+            if (mask) {
                 hitMasks.emplace(picture, *mask);
             }
             return picture;

@@ -6,6 +6,7 @@
 #include "host/web/webFonts.h"
 #include "host/web/webPictures.h"
 
+#include <cstdint>
 #include <map>
 
 namespace pemberlin {
@@ -17,6 +18,10 @@ extern "C" {
 /// `bytes`; -1 when the picture has none.
 __attribute__((import_module("page"), import_name("hitMask"))) int
 pageHitMask(const char* path, std::size_t length, char** bytes);
+/// The alpha of a downloaded picture that the page has decoded, a byte a pixel row by row, which the caller
+/// frees, at the pointer written to `alpha`; packed as width * 65536 + height, or 0 when the page has not.
+__attribute__((import_module("page"), import_name("documentAlpha"))) int
+pageDocumentAlpha(const char* path, std::size_t length, std::uint8_t** alpha);
 __attribute__((import_module("page"), import_name("pictureSize"))) int pagePictureSize(const char* path,
                                                                                        std::size_t length);
 }

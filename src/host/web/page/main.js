@@ -3,6 +3,8 @@
 // the game from starting shows as one picture and one line, never as a blank or half-started page.
 
 import { unlock } from "./audio.js";
+import { deviceOf } from "./device.js";
+import { touched } from "./links.js";
 import { loadGame } from "./loader.js";
 import { keepOffline } from "./offline.js";
 import { onDownloadFailure } from "./page.js";
@@ -56,22 +58,8 @@ async function deviceFacts() {
     // Held upright, the notch at the top lies to the left once the device is turned on its side.
     const unsafe = width >= height ? { left, top, right, bottom } : { left: top, top: right, right: bottom, bottom: left };
 
-    const agent = navigator.userAgent;
     const hints = await navigator.userAgentData?.getHighEntropyValues(["model", "platformVersion"]).catch(() => null);
-    const apple = agent.match(/OS (\d+)[_.](\d+)/);
-    let facts;
-    if (/iPad/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1)) {
-        facts = { model: "iPad", platformName: "iPhone OS", platformVersion: apple ? `${apple[1]}.${apple[2]}` : "" };
-    } else if (/iPhone|iPod/.test(agent)) {
-        facts = { model: "iPhone", platformName: "iPhone OS", platformVersion: apple ? `${apple[1]}.${apple[2]}` : "" };
-    } else if (/Android/.test(agent)) {
-        const model = hints?.model || agent.match(/Android [^;]*; ([^;)]+?)(?: Build|\))/)?.[1] || "Android";
-        const version = hints?.platformVersion || agent.match(/Android ([\d.]+)/)?.[1] || "";
-        facts = { model, platformName: "Android", platformVersion: version };
-    } else {
-        const platformName = /Windows/.test(agent) ? "Win" : /Mac OS X/.test(agent) ? "Mac OS X" : /Linux|CrOS/.test(agent) ? "Linux" : "Web";
-        facts = { model: "Browser", platformName, platformVersion: hints?.platformVersion || "" };
-    }
+    const facts = deviceOf(navigator.userAgent, navigator.maxTouchPoints, hints);
     return { ...facts, pixelWidth: Math.min(width, height), pixelHeight: Math.max(width, height), unsafe };
 }
 
@@ -134,6 +122,11 @@ function listen() {
         const y = ((event.clientY - box.top) * canvas.height) / box.height;
         const finger = event.pointerType === "mouse" ? -1 : event.pointerId;
         exports.pemberlin_touch(state.game, finger, phases[event.type], x, y);
+        // A link that the touch asked for opens from the moment that the browser counts as a person's.
+        if ((event.type === "pointerup" && event.pointerType !== "mouse") ||
+            (event.type === "pointerdown" && event.pointerType === "mouse")) {
+            touched();
+        }
     };
     for (const type of Object.keys(phases)) {
         canvas.addEventListener(type, onPointer, { passive: false });
@@ -149,6 +142,9 @@ function listen() {
         const pointer = state.runtime.writeString(name);
         exports.pemberlin_key(state.game, pointer, new TextEncoder().encode(name).length, event.type === "keydown" ? 1 : 0);
         event.preventDefault();
+        if (event.type === "keydown") {
+            touched();
+        }
     };
     addEventListener("keydown", onKey);
     addEventListener("keyup", onKey);

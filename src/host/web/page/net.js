@@ -4,6 +4,8 @@
 // A redirect is an error. The game may follow one only within its URL's origin, and must never ask anywhere else;
 // but a page is not told where a redirect leads before the browser has gone there, so none is followed.
 
+import { arrived } from "./shapes.js";
+
 const timeoutMilliseconds = 30000;
 
 const answered = new Map(); // owner to the list of finished answers, {id, isError, status, body}
@@ -11,7 +13,8 @@ const answered = new Map(); // owner to the list of finished answers, {id, isErr
 export function imports(runtime) {
     return {
         get(owner, id, url, urlLength, maxBytes) {
-            request(runtime.readString(url, urlLength), maxBytes >>> 0).then((answer) => {
+            request(runtime.readString(url, urlLength), maxBytes >>> 0).then(async (answer) => {
+                await arrived(answer.body);
                 if (!answered.has(owner)) {
                     answered.set(owner, []);
                 }

@@ -1,12 +1,10 @@
 // What the game asks of the page itself: the site's pictures, downloaded and decoded by the browser; the
 // fonts that ship, measured and drawn by a canvas; messages, links and the console.
 
+import { openLink } from "./links.js";
+import { longestSide, mostPixels, pixelsOf, shapeOfFile } from "./shapes.js";
 import { site } from "./site.js";
 import { documentFile } from "./storage.js";
-
-/// The same bounds as the desktop's check of a picture file.
-const longestSide = 4096;
-const mostPixels = 2048 * 2048;
 
 /// Text is measured once at this size and scaled, as on the desktop, so that it breaks into the same lines.
 const measuringSize = 512;
@@ -104,19 +102,7 @@ async function decodePicture(path) {
             failed(path);
         }
     }
-    if (blob === null) {
-        return null;
-    }
-    const bitmap = await createImageBitmap(blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" });
-    if (bitmap.width > longestSide || bitmap.height > longestSide || bitmap.width * bitmap.height > mostPixels) {
-        bitmap.close();
-        return null;
-    }
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext("2d", { willReadFrequently: true });
-    context.drawImage(bitmap, 0, 0);
-    bitmap.close();
-    return context.getImageData(0, 0, canvas.width, canvas.height, { colorSpace: "srgb" });
+    return blob === null ? null : pixelsOf(blob);
 }
 
 export function imports(runtime, { showAlert }) {
@@ -180,6 +166,16 @@ export function imports(runtime, { showAlert }) {
             view().setUint32(out, runtime.writeBytes(bytes), true);
             return bytes.length;
         },
+        /// A downloaded picture's alpha, a byte a pixel, with a copy at the pointer written to `out`, packed
+        /// as width * 65536 + height; 0 while the page has not decoded it.
+        documentAlpha(path, length, out) {
+            const shape = shapeOfFile(documentFile(text(path, length)));
+            if (shape === undefined) {
+                return 0;
+            }
+            view().setUint32(out, runtime.writeBytes(shape.alpha), true);
+            return shape.width * 65536 + shape.height;
+        },
         pictureSize(path, length) {
             const file = held.files.get(text(path, length));
             const { width = 0, height = 0 } = file ?? {};
@@ -200,12 +196,7 @@ export function imports(runtime, { showAlert }) {
             showAlert(text(title, titleLength), text(message, messageLength), text(button, buttonLength));
         },
         openLink(link, length) {
-            const url = text(link, length);
-            if (url.startsWith("mailto:")) {
-                location.href = url;
-            } else {
-                window.open(url, "_blank", "noopener");
-            }
+            openLink(text(link, length));
         },
         keepAwake(isAwake) {
             keepAwake(isAwake !== 0);

@@ -2,6 +2,7 @@
 // that the game reads without waiting. Everything is loaded into memory before the game starts, so that reads
 // answer at once; each write is one transaction of its own, which the browser keeps whole or not at all.
 
+import { prepare, written } from "./shapes.js";
 import { site } from "./site.js";
 
 const databaseName = "pemberlin";
@@ -86,6 +87,7 @@ async function load() {
             }
             await setAside(database, store, entries);
         }
+        await Promise.all([...held.folders.documents.values()].map(prepare));
         held.database = database;
         database.onclose = () => refuse("the browser closed the page's storage");
         await estimate();
@@ -234,7 +236,13 @@ function change(store, changes) {
 }
 
 function write(store, name, bytes) {
-    return store !== undefined && change(store, [[name, bytes]]);
+    if (store === undefined || !change(store, [[name, bytes]])) {
+        return false;
+    }
+    if (store === "documents") {
+        written(bytes);
+    }
+    return true;
 }
 
 function rename(from, to) {

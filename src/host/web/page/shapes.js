@@ -1,0 +1,81 @@
+// Where the downloaded pictures show. The game makes a picture's hit mask from its pixels the moment it loads
+// it, as the desktop does, but the browser decodes only in its own time: so each picture in the documents
+// folder is decoded ahead, when the page loads the folder and when a picture arrives from the network, and
+// its alpha is kept beside its bytes for the game to read at once.
+
+/// The same bounds as the desktop's check of a picture file.
+export const longestSide = 4096;
+export const mostPixels = 2048 * 2048;
+
+/// How many pictures that came from the network wait to be written under a name.
+const mostArrivals = 8;
+
+const alphaOf = new WeakMap(); // a file's bytes, as the page holds them, to {width, height, alpha}
+const arrivals = [];          // {bytes, shape} of pictures that came from the network, newest last
+
+export function looksLikePicture(bytes) {
+    const png = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+    const jpeg = [0xff, 0xd8, 0xff];
+    return [png, jpeg].some((start) => bytes.length >= start.length && start.every((byte, i) => bytes[i] === byte));
+}
+
+/// A picture's pixels, RGBA, unmultiplied, row by row; null when it is no picture or too large to decode.
+export async function pixelsOf(blob) {
+    const bitmap = await createImageBitmap(blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" });
+    if (bitmap.width > longestSide || bitmap.height > longestSide || bitmap.width * bitmap.height > mostPixels) {
+        bitmap.close();
+        return null;
+    }
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d", { willReadFrequently: true });
+    context.drawImage(bitmap, 0, 0);
+    bitmap.close();
+    return context.getImageData(0, 0, canvas.width, canvas.height, { colorSpace: "srgb" });
+}
+
+/// The alpha of a picture file, one byte a pixel; null when it is no picture the game could show.
+async function shapeOf(bytes) {
+    const image = looksLikePicture(bytes) ? await pixelsOf(new Blob([bytes])).catch(() => null) : null;
+    if (image === null) {
+        return null;
+    }
+    const alpha = new Uint8Array(image.width * image.height);
+    for (let index = 0; index < alpha.length; ++index) {
+        alpha[index] = image.data[4 * index + 3];
+    }
+    return { width: image.width, height: image.height, alpha };
+}
+
+/// Decodes a file of the documents folder, as the page holds its bytes, when it is a picture.
+export async function prepare(bytes) {
+    const shape = await shapeOf(bytes);
+    if (shape !== null) {
+        alphaOf.set(bytes, shape);
+    }
+}
+
+/// Decodes a picture that came from the network before the game is handed it, so that it is ready by the
+/// time the game has written it to a file and loads it.
+export async function arrived(bytes) {
+    if (looksLikePicture(bytes)) {
+        arrivals.push({ bytes, shape: await shapeOf(bytes) });
+        arrivals.splice(0, arrivals.length - mostArrivals);
+    }
+}
+
+/// A file of the documents folder has been written with these bytes.
+export function written(bytes) {
+    const same = (other) => other.length === bytes.length && other.every((byte, i) => byte === bytes[i]);
+    const index = arrivals.findIndex((arrival) => same(arrival.bytes));
+    if (index >= 0) {
+        const [{ shape }] = arrivals.splice(index, 1);
+        if (shape !== null) {
+            alphaOf.set(bytes, shape);
+        }
+    } else {
+        prepare(bytes);
+    }
+}
+
+/// The decoded alpha of a file's bytes, or undefined.
+export const shapeOfFile = (bytes) => (bytes === undefined ? undefined : alphaOf.get(bytes));
