@@ -1,7 +1,7 @@
 // The screen that the browser gives is the screen that the game lays out: the pixel ratio picks the size of
-// the pictures, which are the only ones downloaded, the insets of a notch keep the buttons clear of it, and a
-// page held upright asks to be turned and waits until it is. What is drawn matches pemberlin-drive's frame of
-// the same device at the same moment.
+// the pictures, which are the only ones downloaded, the insets of a notch keep the buttons clear of it, a touch
+// lands where the finger is at any ratio, and a page held upright asks to be turned and waits until it is.
+// What is drawn matches pemberlin-drive's frame of the same device at the same moment.
 //
 // PEMBERLIN_SITE names the built site, PEMBERLIN_DRIVE the desktop's pemberlin-drive.
 
@@ -14,6 +14,7 @@ import { after, before, test } from "node:test";
 import { openBrowser } from "./support/browser.mjs";
 import {
     difference, driven, frameUntil, looksTheSame, openGame, playUntil, report, startFromTheFirstTouch, stillFrame,
+    winTheFirstStar,
 } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
@@ -58,7 +59,7 @@ const screens = [
 ];
 
 for (const screen of screens) {
-    test(`${screen.why} downloads only the pictures of its size${screen.device ? ` and draws the ${screen.device}'s title card` : ""}`, async (t) => {
+    test(`${screen.why} downloads only the pictures of its size${screen.device ? `, draws the ${screen.device}'s title card` : ""} and plays by touch`, async (t) => {
         const game = await openGame(screen, undefined, browser);
         const { page, problems } = game;
         try {
@@ -69,12 +70,6 @@ for (const screen of screens) {
             const from = server.requests.length;
             await startFromTheFirstTouch(page, screen.viewport, server.url("index.html"));
             await playUntil(page, 6000);
-            await frameUntil(page, () => window.pemberlin.report().picturesPending === 0, "the pictures", { frames: 0 });
-            const { large, plain } = picturesAsked(from);
-            t.diagnostic(`pictures asked for: ${large.length} large, ${plain.length} plain`);
-            assert.deepEqual(screen.large ? plain : large, []);
-            assert.ok((screen.large ? large : plain).length > 50, "the title card's pictures were asked for");
-
             if (screen.device) {
                 const moment = (await report(page)).now;
                 const browserFrame = await stillFrame(page);
@@ -86,6 +81,13 @@ for (const screen of screens) {
                 t.diagnostic(`the title card (${shots}) differs from the desktop's by ${JSON.stringify(apart)}`);
                 assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
             }
+            // A touch lands where the finger is, at any ratio.
+            await winTheFirstStar(page);
+            await frameUntil(page, () => window.pemberlin.report().picturesPending === 0, "the pictures", { frames: 0 });
+            const { large, plain } = picturesAsked(from);
+            t.diagnostic(`pictures asked for: ${large.length} large, ${plain.length} plain`);
+            assert.deepEqual(screen.large ? plain : large, []);
+            assert.ok((screen.large ? large : plain).length > 50, "the pictures of the title card and the lesson were asked for");
             assert.deepEqual(problems, []);
         } finally {
             await game.browser.close();
