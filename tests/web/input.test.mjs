@@ -191,11 +191,14 @@ test("a finger swiped across the title card moves the strip on as on the desktop
             ...rest.flatMap(({ x, y }) => [`wait ${frame}`, `touch moved ${x} ${y}`]), `wait ${frame}`,
             `touch ended ${path.at(-1).x} ${path.at(-1).y}`, "wait 2000", "scene"]).at(-1);
         const cards = (scene, scale) => scene.filter((item) => /^Images\/UI\/slide/.test(item.image))
-            .map((item) => ({ image: item.image, x: Math.round(item.x / scale / 4) * 4 }));
+            .map((item) => [item.image, item.x / scale]);
         const browserNow = await report(page);
         assert.equal(desktop.state, "select");
         assert.equal(browserNow.state, desktop.state);
-        assert.deepEqual(cards(browserNow.scene, 2), cards(desktop.scene, 1));
+        const [here, there] = [cards(browserNow.scene, 2), cards(desktop.scene, 1)];
+        assert.deepEqual(here.map(([image]) => image), there.map(([image]) => image));
+        // A card's width is 376 units; within a few of them, the strip has come to rest on the same card.
+        here.forEach(([image, x], index) => assert.ok(Math.abs(x - there[index][1]) < 4, `${image} at ${x}, on the desktop at ${there[index][1]}`));
         assert.deepEqual(problems, []);
     } finally {
         await game.browser.close();

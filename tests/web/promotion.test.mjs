@@ -47,15 +47,21 @@ test("a promotion server that never answers holds the title card up for 10 s, an
     const game = await openGame(tablet);
     const { page, problems } = game;
     try {
-        const held = []; // the page's clock when each request to the promotion server began, and when it failed
-        await page.route((url) => url.hostname === promoHost, async () => {
-            held.push({ began: await page.evaluate(() => Date.now()), failed: null });
-        });
-        page.on("requestfailed", (request) => {
-            if (new URL(request.url()).hostname === promoHost) {
-                page.evaluate(() => Date.now()).then((now) => (held.at(-1).failed = now));
-            }
-        });
+        // Held unanswered; the page's clock when each of its requests began, and when the page gave it up.
+        await page.route((url) => url.hostname === promoHost, () => {});
+        await page.addInitScript((host) => {
+            const own = window.fetch;
+            window.promotionRequests = [];
+            window.fetch = function (asked, ...rest) {
+                const answer = own.call(this, asked, ...rest);
+                if (new URL(asked instanceof Request ? asked.url : asked, location.href).hostname === host) {
+                    const request = { began: Date.now(), ended: null };
+                    window.promotionRequests.push(request);
+                    answer.catch(() => {}).finally(() => (request.ended = Date.now()));
+                }
+                return answer;
+            };
+        }, promoHost);
         await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
         const shown = [];
         for (const moment of moments) {
@@ -66,10 +72,11 @@ test("a promotion server that never answers holds the title card up for 10 s, an
         assert.deepEqual(shown, await desktop);
 
         await frameUntil(page, () => window.pemberlin.now() > 32000, "the request's time-out", { limit: 60000, frames: 60 });
+        const held = await page.evaluate(() => window.promotionRequests);
         assert.equal(held.length, 1, "one request, for the promotion's settings");
-        const lasted = held[0].failed - held[0].began;
+        const lasted = held[0].ended - held[0].began;
         t.diagnostic(`the request was given up after ${lasted} ms`);
-        assert.ok(lasted >= 30000 && lasted < 31000, `the request was given up after ${lasted} ms`);
+        assert.ok(lasted >= 30000 && lasted < 30100, `the request was given up after ${lasted} ms`);
         assert.deepEqual(problems, []);
     } finally {
         await game.browser.close();
