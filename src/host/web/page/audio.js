@@ -11,8 +11,13 @@ const channelCount = 32;
 const sampleRate = 44100;
 
 /// Decoded sounds kept for later plays, in bytes of samples; all of them would take 117 MiB. The menu's two
-/// layers of music take three quarters of it, and stay while they play, since they are held then anyway.
-const mostDecodedBytes = 48 << 20;
+/// layers of music take 36 MiB, and stay while they play, since they are held then anyway. A short sound
+/// decodes in a millisecond or two, so one that was let go costs little when it is heard again.
+const mostDecodedBytes = 32 << 20;
+
+/// Sounds that arrive are decoded ahead only up to this much, the first of them being those that start-up
+/// plays; the rest are decoded when they are first heard.
+const mostDecodedAhead = 8 << 20;
 
 /// Seconds between a step's end and the moment that its sounds begin, so that all begin on the same sample.
 const lead = 0.015;
@@ -101,7 +106,8 @@ export function imports(runtime) {
 
 function bytesOf(path) {
     if (!mixer.compressed.has(path)) {
-        mixer.compressed.set(path, fetch(path).then(async (answer) => {
+        // Asked for after the pictures of the screen, which the next frame needs sooner.
+        mixer.compressed.set(path, fetch(path, { priority: "low" }).then(async (answer) => {
             if (!answer.ok) {
                 return null;
             }
@@ -150,10 +156,10 @@ function keep(path, buffer) {
     }
 }
 
-/// Decodes a sound that has just arrived while the cache has room, so that its first play starts on time.
+/// Decodes a sound that has just arrived while little is decoded, so that its first play starts on time.
 function warm(path) {
     mixer.warming = mixer.warming.then(() => {
-        if (mixer.decodedBytes < mostDecodedBytes * 0.75) {
+        if (mixer.decodedBytes < mostDecodedAhead) {
             return decode(path);
         }
     }).catch(() => {});

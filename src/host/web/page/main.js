@@ -272,23 +272,11 @@ async function start(loading) {
     requestAnimationFrame(frame);
 }
 
-function open() {
-    const context = canvas.getContext("webgl2", {
-        alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: true,
-        preserveDrawingBuffer: false, powerPreference: "high-performance",
-    });
-    if (context === null) {
-        showProblem("webgl");
-        return;
-    }
-    canvas.addEventListener("webglcontextlost", () => showProblem("broken", "the graphics were lost"));
-    onDownloadFailure((path) => showProblem("download", path));
-    keepOffline(pictureSuffix(), () => state.started).catch(() => {});
-
-    // Everything loads while the start picture waits for its touch.
-    const loading = loadGame({ context, print: (line, isError) => (isError ? console.error : console.log)(line), showAlert });
-    loading.catch((error) => showProblem("download", error));
-    // A browser lets a page make sound from a finger's lifting, or from a mouse button's press.
+async function open() {
+    // A browser lets a page make sound from a finger's lifting, or from a mouse button's press. A touch that
+    // comes before the game has begun to load starts it all the same.
+    let load;
+    const loading = new Promise((begun) => (load = begun));
     const cover = element("start");
     const begin = (event) => {
         event.preventDefault();
@@ -302,6 +290,26 @@ function open() {
     };
     cover.addEventListener("pointerdown", begin);
     cover.addEventListener("pointerup", begin);
+
+    // Making the drawing context can hold the page up for a good part of a second, so the start picture is
+    // painted first; the game's module and list of files are already on their way.
+    await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
+    const context = canvas.getContext("webgl2", {
+        alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: true,
+        preserveDrawingBuffer: false, powerPreference: "high-performance",
+    });
+    if (context === null) {
+        showProblem("webgl");
+        return;
+    }
+    canvas.addEventListener("webglcontextlost", () => showProblem("broken", "the graphics were lost"));
+    onDownloadFailure((path) => showProblem("download", path));
+    keepOffline(pictureSuffix(), () => state.started).catch(() => {});
+
+    // Everything loads while the start picture waits for its touch.
+    const game = loadGame({ context, print: (line, isError) => (isError ? console.error : console.log)(line), showAlert });
+    game.catch((error) => showProblem("download", error));
+    load(game);
 }
 
 open();

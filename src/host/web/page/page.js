@@ -90,13 +90,14 @@ const letterer = new OffscreenCanvas(1, 1);
 const lettering = letterer.getContext("2d", { willReadFrequently: true });
 
 /// Pixels of a picture as the module takes them: RGBA, unmultiplied, row by row.
-async function decodePicture(path) {
+async function decodePicture(path, isUrgent) {
     let blob;
     if (path.startsWith(documentsPrefix)) {
         const bytes = documentFile(path.slice(documentsPrefix.length));
         blob = bytes === undefined ? null : new Blob([bytes]);
     } else {
-        const answer = await fetch(path).catch(() => null);
+        // A picture that the screen waits for comes before those asked for ahead, and before the sounds.
+        const answer = await fetch(path, { priority: isUrgent ? "high" : "auto" }).catch(() => null);
         blob = answer?.ok ? await answer.blob() : null;
         if (blob === null) {
             failed(path);
@@ -183,8 +184,8 @@ export function imports(runtime, { showAlert }) {
                 width * height <= mostPixels;
             return affordable ? width * 65536 + height : 0;
         },
-        fetchPicture(receiver, ticket, path, length) {
-            decodePicture(text(path, length))
+        fetchPicture(receiver, ticket, path, length, isUrgent) {
+            decodePicture(text(path, length), isUrgent !== 0)
                 .catch(() => null)
                 .then((image) => {
                     const pointer = image === null ? 0 : runtime.writeBytes(new Uint8Array(image.data.buffer));
