@@ -1,7 +1,7 @@
-// What the page downloads: from a server that sends no caching headers, so that the browser's own cache hides
-// nothing, a visit from the first touch to the first lesson asks for no picture twice, though the textures'
-// budget lets go of some on the way. The icon is left out: the browser asks for it itself, for the tab and for
-// the home screen.
+// What a first visit downloads: from a server that sends no caching headers, so that the browser's own cache
+// hides nothing, the way from the first touch through the first lesson, until the site is kept for offline
+// play, downloads no file twice and only the pictures of the size that the screen uses. The icon that the
+// browser asks for itself, for its tab, is left out: the page does not ask for it.
 //
 // PEMBERLIN_SITE names the built site.
 
@@ -9,6 +9,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { openGame, playToTheFirstOne, playUntil, startFromTheFirstTouch } from "./support/game.mjs";
+import { keptOf, untilKept } from "./support/offline.mjs";
 import { serve } from "./support/server.mjs";
 
 const site = process.env.PEMBERLIN_SITE;
@@ -20,19 +21,25 @@ before(async () => {
 });
 after(() => server.stop());
 
-test("the way to the first lesson downloads no picture twice", async () => {
+test("a first visit downloads each file once, and only the pictures of its screen's size", async (t) => {
     const game = await openGame({ viewport });
     const { page, problems } = game;
     try {
         await startFromTheFirstTouch(page, viewport, server.url("index.html"));
-        await page.evaluate(async () => {
-            await window.offline;
-            await navigator.serviceWorker.ready;
-        });
         await playUntil(page, 6000);
         await playToTheFirstOne(page);
-        const asked = server.requests.filter((url) => url.startsWith("/Images/") && url !== "/Images/icon.png");
-        assert.deepEqual([...new Set(asked.filter((url, index) => asked.indexOf(url) !== index))], []);
+        await untilKept(page, site, ["@2x"]);
+
+        const answers = server.answers.filter(({ url }) => url !== "/Images/icon.png");
+        const paths = answers.map(({ url }) => url);
+        const twice = [...new Set(paths.filter((url, index) => paths.indexOf(url) !== index))];
+        const wanted = new Set(keptOf(site, ["@2x"]).files.map((file) => `/${file}`));
+        const unwanted = paths.filter((url) => !wanted.has(url) && !/^\/(index\.html)?$|^\/serviceWorker\.js\?/.test(url));
+        const bytes = answers.reduce((sum, { bytes }) => sum + bytes, 0);
+        t.diagnostic(`a first visit downloaded ${answers.length} files for ${new Set(paths).size} paths, ` +
+            `${(bytes / 2 ** 20).toFixed(2)} MiB; ${twice.length} paths twice, ${unwanted.length} files of the other size`);
+        assert.deepEqual(twice, [], "downloaded twice");
+        assert.deepEqual(unwanted, [], "not of this screen");
         assert.deepEqual(problems, []);
     } finally {
         await game.browser.close();

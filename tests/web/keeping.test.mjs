@@ -11,6 +11,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { clock, frameUntil, openGame, playUntil, report, startFromTheFirstTouch, tapOn } from "./support/game.mjs";
+import { untilKept } from "./support/offline.mjs";
 import { serve } from "./support/server.mjs";
 
 const site = process.env.PEMBERLIN_SITE;
@@ -43,10 +44,7 @@ test("after one visit the game plays with the server stopped", async () => {
     const { page, problems } = game;
     try {
         await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
-        const version = JSON.parse(fs.readFileSync(path.join(site, "site.json"), "utf8")).version;
-        await frameUntil(page, async (name) => (await caches.keys()).includes(name) &&
-            (await navigator.serviceWorker.getRegistration())?.active?.state === "activated",
-        "the site kept for offline play", { argument: `pemberlin ${version}`, limit: 60000 });
+        await untilKept(page, site, ["@2x"]);
 
         await server.stop();
         await startFromTheFirstTouch(page, tablet.viewport, undefined, true);

@@ -1,5 +1,8 @@
 // The service worker: after one visit the page opens with no network; a new version replaces the old one whole,
-// and a version that cannot be had whole leaves the old one playing.
+// never under a page that plays, and a version that cannot be had whole leaves the old one playing; the built
+// game plays offline on its screen and on the other picture size that a resize moved it to.
+//
+// PEMBERLIN_SITE names the built site.
 
 import assert from "node:assert/strict";
 import crypto from "node:crypto";
@@ -10,11 +13,15 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { consoleOf, openBrowser } from "./support/browser.mjs";
+import { frameUntil, openGame, playToTheFirstOne, playUntil, report, startFromTheFirstTouch } from "./support/game.mjs";
+import { untilKept } from "./support/offline.mjs";
 import { serve } from "./support/server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-site-"));
+const built = process.env.PEMBERLIN_SITE;
 let server;
+let builtServer;
 
 /// Lays out a version of the site; `missing` files are in its list but not on the server, `stale` ones are listed
 /// with the hash of another body than the one served, as from a site caught in the middle of an upload.
@@ -38,19 +45,39 @@ function publish(version, greeting, { missing = [], stale = [] } = {}) {
 
 before(async () => {
     server = await serve({ "/": site });
+    builtServer = await serve({ "/": built });
 });
-after(() => server.stop());
+after(() => Promise.all([server.stop(), builtServer.stop()]));
 
-/// The names in each of the page's caches, without the origin.
+/// The keys of each of the page's caches, without the folder.
 function caches(page) {
-    return page.evaluate(async () => Object.fromEntries(await Promise.all((await self.caches.keys()).map(async (name) =>
-        [name, (await (await self.caches.open(name)).keys()).map((request) => new URL(request.url).pathname.slice(1)).sort()]))));
+    return page.evaluate(async () => Object.fromEntries(await Promise.all((await self.caches.keys()).map(async (name) => {
+        const keys = await (await self.caches.open(name)).keys();
+        return [name, keys.map((request) => request.url.slice(new URL("./", location.href).href.length)).sort()];
+    }))));
 }
 
 async function greeting(page) {
     await page.waitForFunction(() => document.getElementById("greeting").textContent !== "…");
     return page.evaluate(() => document.getElementById("greeting").textContent);
 }
+
+/// Waits until the page's cache of `version` holds `files`.
+function untilCached(page, version, files) {
+    return frameUntil(page, async ({ name, files }) => {
+        const cache = (await self.caches.keys()).includes(name) ? await self.caches.open(name) : null;
+        const held = cache === null ? [] : (await cache.keys()).map((request) => request.url);
+        return files.every((file) => held.includes(new URL(file, location.href).href));
+    }, `version ${version} kept`, { argument: { name: `pemberlin ${version}`, files }, frames: 0, limit: 10000 });
+}
+
+/// Waits until the page's registration has a worker in this state, or none.
+const untilWorker = (page, state, isThere) => frameUntil(page, async ({ state, isThere }) =>
+    ((await navigator.serviceWorker.getRegistration())?.[state] != null) === isThere,
+`${isThere ? "a" : "no"} worker ${state}`, { argument: { state, isThere }, frames: 0, limit: 10000 });
+
+const kept = ["", "Images/apple.png", "Images/moon.png", "greeting.txt", "index.html", "offline.js", "serviceWorker.js",
+    "site.js", "site.json", "site.json?sizes"];
 
 test("after one visit the page opens offline, and versions replace each other whole", async () => {
     const browser = await openBrowser();
@@ -59,11 +86,8 @@ test("after one visit the page opens offline, and versions replace each other wh
     publish("1", "one");
     await page.goto(server.url());
     assert.equal(await greeting(page), "one");
-    await page.evaluate(async () => {
-        await window.offline;
-        await navigator.serviceWorker.ready;
-    });
-    const kept = ["", "Images/apple.png", "Images/moon.png", "greeting.txt", "index.html", "offline.js", "serviceWorker.js", "site.js", "site.json"];
+    assert.equal(await page.evaluate(() => window.play("")), "small apple of 1");
+    await untilCached(page, "1", kept);
     assert.deepEqual(await caches(page), { "pemberlin 1": kept });
 
     await server.stop();
@@ -83,12 +107,74 @@ test("after one visit the page opens offline, and versions replace each other wh
         publish(version, "three", flaw);
         await page.reload();
         assert.equal(await greeting(page), "two");
-        await page.evaluate(() => window.offline);
         await new Promise((resolve) => setTimeout(resolve, 1000));
+        await untilWorker(page, "installing", false);
         await page.reload();
         assert.equal(await greeting(page), "two", `version ${version}`);
         assert.deepEqual(await caches(page), { "pemberlin 2": kept });
     }
     assert.deepEqual(lines.filter((line) => line.startsWith("error")), []);
     await browser.close();
+});
+
+test("a page that plays keeps its version when a new one arrives, and takes it at its next start", async () => {
+    const browser = await openBrowser();
+    const playing = browser.page;
+    publish("1", "one");
+    await playing.goto(server.url());
+    assert.equal(await playing.evaluate(() => window.play("@2x")), "large apple of 1");
+    await untilCached(playing, "1", ["Images/apple@2x.png", "greeting.txt"]);
+
+    // Another tab opens on the new version's server, and the new version is kept whole beside the old.
+    publish("2", "two");
+    const other = await browser.context.newPage();
+    await other.goto(server.url());
+    assert.equal(await greeting(other), "one");
+    await untilCached(other, "2", ["Images/apple@2x.png", "greeting.txt"]);
+    await untilWorker(other, "waiting", true);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const served = (page) => page.evaluate(async () => [new URL(navigator.serviceWorker.controller.scriptURL).search,
+        await (await fetch("greeting.txt")).text(), await (await fetch("Images/moon.png")).text()]);
+    for (const page of [playing, other]) {
+        assert.deepEqual(await served(page), ["?version=1", "one", "only a small moon"]);
+    }
+    assert.equal(await greeting(other), "one");
+
+    // The playing tab's next start takes the new version, and the other tab, which has not begun, with it.
+    await playing.reload();
+    await playing.waitForFunction(() => document.getElementById("greeting").textContent === "two", null, { timeout: 10000 });
+    assert.equal(await playing.evaluate(() => window.play("@2x")), "large apple of 2");
+    await other.waitForFunction(() => document.getElementById("greeting").textContent === "two", null, { timeout: 10000 });
+    assert.deepEqual(Object.keys(await caches(playing)), ["pemberlin 2"]);
+    await browser.close();
+});
+
+test("the game plays offline on its screen, and on the picture size that a resize moved it to", async () => {
+    const phone = { width: 960, height: 640 };
+    const small = { width: 640, height: 480 }; // drawn at a scale of 1.25, with the plain pictures
+    const game = await openGame({ viewport: phone });
+    const { page, problems } = game;
+    try {
+        await startFromTheFirstTouch(page, phone, builtServer.url("index.html"));
+        await untilKept(page, built, ["@2x"]);
+        await page.setViewportSize(small);
+        await frameUntil(page, () => window.pemberlin.now() < 1000, "the start on the small screen");
+        await untilKept(page, built, ["", "@2x"]);
+
+        await builtServer.stop();
+        await page.setViewportSize(phone);
+        await startFromTheFirstTouch(page, phone, undefined, true);
+        await playUntil(page, 6000);
+        await playToTheFirstOne(page);
+        await page.setViewportSize(small);
+        await frameUntil(page, () => window.pemberlin.now() < 1000, "the start on the small screen");
+        await playUntil(page, 6000);
+        const title = await report(page);
+        assert.equal(title.state, "title");
+        assert.equal(title.picturesPending, 0);
+        assert.deepEqual(problems, []);
+    } finally {
+        await builtServer.start();
+        await game.browser.close();
+    }
 });

@@ -89,6 +89,12 @@ __attribute__((export_name("pemberlin_cancel_touch"))) void pemberlinCancelTouch
     game->app->engine.input.cancelTouch();
 }
 
+/// The suffix of the pictures that the game draws on its present screen, "@2x" or none, so that the page
+/// keeps those for offline play. The text ends in a zero and lives as long as the module.
+__attribute__((export_name("pemberlin_picture_suffix"))) const char* pemberlinPictureSuffix(Game* game) {
+    return game->app->engine.stage.viewport().imageSuffix().data();
+}
+
 // For the page's tests and the developers' console: what a person could see, and a frame drawn at will.
 
 /// Draws the present moment again, into the canvas of the last frame.

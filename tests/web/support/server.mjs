@@ -1,5 +1,6 @@
 // A static server on loopback for the browser tests: it serves folders under URL prefixes, can be stopped and
-// started again on the same port, and sends every file with the type that a browser needs for it.
+// started again on the same port, sends every file with the type that a browser needs for it and no caching
+// headers, and keeps a list of what it was asked for and how many bytes of body each answer took.
 
 import http from "node:http";
 import fs from "node:fs/promises";
@@ -15,6 +16,7 @@ const types = {
 export async function serve(roots) {
     const prefixes = Object.keys(roots).sort((a, b) => b.length - a.length);
     const requests = [];
+    const answers = [];
     const handler = async (request, answer) => {
         const url = new URL(request.url, "http://localhost");
         requests.push(url.pathname + url.search);
@@ -28,6 +30,7 @@ export async function serve(roots) {
             const body = await fs.readFile(file);
             answer.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
             answer.end(body);
+            answers.push({ url: url.pathname + url.search, bytes: body.length });
         } catch {
             answer.writeHead(404, { "Content-Type": "text/plain" });
             answer.end("not here");
@@ -46,6 +49,8 @@ export async function serve(roots) {
     return {
         url: (rest = "") => `http://127.0.0.1:${port}/${rest}`,
         requests,
+        /// {url, bytes} of each file sent whole, in the order sent.
+        answers,
         start,
         stop: () => new Promise((resolve) => {
             server.closeAllConnections();

@@ -10,8 +10,6 @@ import { keepOffline } from "./offline.js";
 import { onDownloadFailure } from "./page.js";
 import { keepForGood } from "./storage.js";
 
-const stage = { width: 512, height: 384 }; // the game's stage, in its units
-
 const lines = {
     webgl: "This browser cannot draw the game: it has no WebGL 2. A newer browser can.",
     download: "Part of the game could not be downloaded. Check the connection and reload the page.",
@@ -20,7 +18,7 @@ const lines = {
 
 const element = (id) => document.getElementById(id);
 const canvas = element("game");
-const state = { runtime: null, game: 0, problem: null, lastFrame: 0, started: false, frameTimes: [], facts: null };
+const state = { runtime: null, game: 0, problem: null, lastFrame: 0, frameTimes: [], facts: null, offline: null };
 
 /// How long the page's size must hold still before the game is laid out anew, so that a turn or a dragged
 /// window starts it once, not at every step.
@@ -63,15 +61,19 @@ async function deviceFacts() {
     return { ...facts, pixelWidth: Math.min(width, height), pixelHeight: Math.max(width, height), unsafe };
 }
 
-/// The pictures' suffix that the game picks for this screen, so that only those are kept for offline play.
+/// The pictures' suffix ("" or "@2x") that the game uses on its present screen, as the game itself picks it.
 function pictureSuffix() {
-    const ratio = window.devicePixelRatio || 1;
-    const long = Math.max(innerWidth, innerHeight) * ratio;
-    const short = Math.min(innerWidth, innerHeight) * ratio;
-    const across = long / stage.width;
-    const down = short / stage.height;
-    const scale = long > 1.5 * short ? Math.min(across, down) : Math.max(across, down);
-    return scale >= 1.5 ? "@2x" : "";
+    return textAt(state.runtime, state.runtime.exports.pemberlin_picture_suffix(state.game));
+}
+
+/// A text that the module keeps at `pointer`, up to its zero.
+function textAt(runtime, pointer) {
+    const bytes = runtime.bytes();
+    let end = pointer;
+    while (bytes[end] !== 0) {
+        ++end;
+    }
+    return runtime.readString(pointer, end - pointer);
 }
 
 function fitCanvas() {
@@ -182,7 +184,9 @@ function followTheScreen() {
                 facts.unsafe.left, facts.unsafe.top, facts.unsafe.right, facts.unsafe.bottom);
         } catch (error) {
             showProblem("broken", error);
+            return;
         }
+        state.offline.uses(pictureSuffix());
         state.lastFrame = 0;
     };
     addEventListener("resize", () => {
@@ -199,12 +203,7 @@ function exposeForTests(runtime) {
     window.pemberlin = {
         report() {
             const pointer = runtime.exports.pemberlin_report(state.game);
-            const bytes = runtime.bytes();
-            let end = pointer;
-            while (bytes[end] !== 0) {
-                ++end;
-            }
-            const text = runtime.readString(pointer, end - pointer);
+            const text = textAt(runtime, pointer);
             runtime.exports.pemberlin_free(pointer);
             return JSON.parse(text);
         },
@@ -249,6 +248,9 @@ async function start(loading) {
     if (state.problem !== null) {
         return;
     }
+    if (!(await state.offline.start())) {
+        return; // a new version of the site has taken over, and the page starts again on it
+    }
     fitCanvas();
     const facts = await deviceFacts();
     const text = (value) => {
@@ -263,7 +265,7 @@ async function start(loading) {
         showProblem("broken", error);
         return;
     }
-    state.started = true;
+    state.offline.uses(pictureSuffix());
     state.facts = screenFacts(facts);
     exposeForTests(state.runtime);
     listen();
@@ -304,7 +306,7 @@ async function open() {
     }
     canvas.addEventListener("webglcontextlost", () => showProblem("broken", "the graphics were lost"));
     onDownloadFailure((path) => showProblem("download", path));
-    keepOffline(pictureSuffix(), () => state.started).catch(() => {});
+    state.offline = keepOffline();
 
     // Everything loads while the start picture waits for its touch.
     const game = loadGame({ context, print: (line, isError) => (isError ? console.error : console.log)(line), showAlert });

@@ -1,37 +1,88 @@
-// Keeps the game playable with no network. Each version of the site has a cache of its own, named after it,
-// filled whole before the version takes over and dropped only when a newer one has; the worker of a version
-// answers only from that version's cache, so that a page never mixes files of two. Requests that leave the
-// site, such as the promotion's, go by as if it were not there.
+// Keeps the game playable with no network. Each version of the site has a cache of its own, named after it, and
+// the worker of a version answers only from that cache or with a download whose hash its list gives, so that a
+// page never mixes files of two versions. Requests that leave the site, such as the promotion's, go by as if it
+// were not there.
 //
-// The page registers it as serviceWorker.js?version=V&suffix=S: V from site.json, S the picture suffix that
-// the screen uses ("" or "@2x"), so that the other size of every picture is not fetched.
+// The page registers it as serviceWorker.js?version=V, V from site.json. The first version that a browser keeps
+// serves the page that registered it at once, and downloads nothing of its own until that page has told it the
+// picture sizes that its game uses, once the page's own start-up downloads are over: from then on every request
+// of the page comes through here, and a file is downloaded once, for whichever asks first, while the rest of the
+// site follows in the background. A later version fills its cache whole before it takes over, and takes over
+// only at a start of a page while no page of the site plays a game.
 
-const parameters = new URL(self.location).searchParams;
-const version = parameters.get("version") ?? "";
-const suffix = parameters.get("suffix") ?? "";
+const version = new URL(self.location).searchParams.get("version") ?? "";
 const prefix = "pemberlin ";
 const cacheName = prefix + version;
 
-/// The files of the list that this screen can use: a picture made in both sizes is kept in one, but for the
-/// icons of the manifest, which the browser picks among itself.
-async function filesToKeep(paths) {
-    const all = new Set(paths);
-    const icons = new Set();
-    if (all.has("manifest.webmanifest")) {
-        const folder = new URL("./", self.location).href;
-        const manifest = await (await fetch("manifest.webmanifest", { cache: "no-cache" })).json();
-        for (const icon of manifest.icons ?? []) {
-            icons.add(new URL(icon.src, folder + "manifest.webmanifest").href.slice(folder.length));
+/// Held, shared, by every page whose game plays. A version takes over only while it can hold it alone.
+const playing = "pemberlin playing";
+
+/// Where a version's cache records the picture sizes ("" and "@2x") that the browser's screens have used.
+const sizesKey = "site.json?sizes";
+
+/// Downloads that filling the cache runs at a time, which leaves the browser room for what the game asks now.
+const fillingAtOnce = 4;
+
+const folder = new URL("./", self.location).href;
+const running = new Map(); // path to the promise of the file's response, while it is being kept
+let staged = null;         // what a later version keeps while it installs, key to response
+let listing = null;        // the promise of this version's list, path to hash
+let pageAddress = "./";     // where the page was opened, as the browser may have kept it
+let filling = Promise.resolve();
+let recording = Promise.resolve();
+let isFirst = false;
+let activated;
+const whenActivated = new Promise((resolve) => (activated = resolve));
+
+/// The list's files as path to hash; a map of path to {size, hash} in place of the list is read as well.
+function hashesOf(list) {
+    const files = Array.isArray(list.files)
+        ? list.files
+        : Object.entries(list.files ?? {}).map(([path, file]) => ({ path, ...file }));
+    return new Map(files.map((file) => [file.path, file.hash]));
+}
+
+/// A kept response. A later version keeps its files in memory while it installs and puts them in its cache only
+/// once it has them all, so that a version that fails leaves no trace.
+async function kept(key) {
+    return staged?.get(key)?.clone() ?? caches.match(key, { cacheName });
+}
+
+async function putKept(key, response) {
+    if (staged !== null) {
+        staged.set(key, response);
+    } else {
+        await (await caches.open(cacheName)).put(key, response);
+    }
+}
+
+/// This version's list.
+function listed() {
+    listing ??= kept("site.json").then(async (answer) => {
+        if (answer === undefined) {
+            throw new Error("this version's list is not kept");
+        }
+        return hashesOf(await answer.json());
+    });
+    listing.catch(() => (listing = null));
+    return listing;
+}
+
+/// The server's list, when it is of this version, as it answered. The browser's own copy is tried first where
+/// the page has just read it; "no-cache" asks the server, which may answer that the browser's copy is current.
+async function listOfThisVersion(modes) {
+    let seen = "";
+    for (const cache of modes) {
+        const answer = await fetch("site.json", { cache });
+        if (!answer.ok) {
+            throw new Error(`site.json answered ${answer.status}`);
+        }
+        seen = String((await answer.clone().json()).version);
+        if (seen === version) {
+            return answer;
         }
     }
-    const isOtherSize = (path) => {
-        if (icons.has(path)) {
-            return false;
-        }
-        const variant = path.replace(/(\.\w+)$/, "@2x$1");
-        return suffix === "@2x" ? variant !== path && all.has(variant) : /@2x\.\w+$/.test(path);
-    };
-    return paths.filter((path) => !isOtherSize(path));
+    throw new Error(`the site now holds version ${seen}, not ${version}`);
 }
 
 /// The hex digest of a body, as long as the list's hashes are.
@@ -40,17 +91,12 @@ async function hashOf(body, length) {
     return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("").slice(0, length);
 }
 
-/// A file of the list, as a response to keep, once its body has the hash that the list gives it. The browser's
-/// own copy is tried first, since the page has most often just downloaded the file; a copy that is not of this
-/// version is then asked of the server anew. A body that the server too gives otherwise fails the version.
-async function download(path, hash) {
-    if (typeof hash !== "string" || hash === "") {
-        throw new Error(`${path} has no hash in site.json`);
-    }
-    // The page is asked for as it was opened, by its folder, so that it is not downloaded twice.
-    const url = path === "index.html" ? "./" : path;
+/// A file as a response to keep, once its body has the hash that the list gives it. The browser's own copy is
+/// tried first, since the page has most often downloaded the file already; a copy that is not of this version
+/// is then asked of the server anew. A body that the server too gives otherwise fails.
+async function download(path, hash, address) {
     for (const cache of ["force-cache", "reload"]) {
-        const file = await fetch(url, { cache });
+        const file = await fetch(address, { cache });
         if (!file.ok) {
             throw new Error(`${path} answered ${file.status}`);
         }
@@ -62,55 +108,196 @@ async function download(path, hash) {
     throw new Error(`${path} is not the file that site.json lists`);
 }
 
-async function fillCache() {
-    // "no-cache" asks the server anew, which may answer that the page's copy is the latest.
-    const answer = await fetch("site.json", { cache: "no-cache" });
-    if (!answer.ok) {
-        throw new Error(`site.json answered ${answer.status}`);
+/// The older versions' caches with their lists, looked at once: they are only read, and only until this version
+/// takes over, when they are dropped.
+let older = null;
+function olderVersions() {
+    older ??= olderCaches().then((names) => Promise.all(names.map(async (name) => {
+        const cache = await caches.open(name);
+        const list = await cache.match("site.json");
+        return { cache, hashes: list === undefined ? new Map() : hashesOf(await list.json()) };
+    })));
+    return older;
+}
+
+/// An older version's copy of the file, where its list gives the same hash, so that a new version downloads only
+/// what has changed.
+async function olderCopy(path, hash) {
+    for (const { cache, hashes } of await olderVersions()) {
+        const copy = hashes.get(path) === hash ? await cache.match(path) : undefined;
+        if (copy !== undefined) {
+            return copy;
+        }
     }
-    const list = await answer.clone().json();
-    if (String(list.version) !== version) {
-        throw new Error(`the site now holds version ${list.version}, not ${version}`);
+    return undefined;
+}
+
+async function olderCaches() {
+    return (await caches.keys()).filter((name) => name.startsWith(prefix) && name !== cacheName);
+}
+
+/// A file of the list, from this version's cache, or else obtained and kept there; a file asked for while it is
+/// being obtained waits for that, so that nothing is downloaded twice.
+function keep(path) {
+    let job = running.get(path);
+    if (job === undefined) {
+        job = (async () => {
+            const copy = await kept(path);
+            if (copy !== undefined) {
+                return copy;
+            }
+            const hash = (await listed()).get(path);
+            if (typeof hash !== "string" || hash === "") {
+                throw new Error(`${path} has no hash in site.json`);
+            }
+            // The page is asked for as it was opened, so that it comes from the browser's copy.
+            const address = path === "index.html" ? pageAddress : path;
+            const file = (await olderCopy(path, hash)) ?? (await download(path, hash, address));
+            await putKept(path, file.clone());
+            if (path === "index.html") {
+                await putKept("./", file.clone());
+            }
+            return file;
+        })();
+        running.set(path, job);
+        job.catch(() => {}).finally(() => running.delete(path));
     }
-    const files = Array.isArray(list.files)
-        ? list.files
-        : Object.entries(list.files).map(([path, file]) => ({ path, ...file }));
-    const hashes = new Map(files.map((file) => [file.path, file.hash]));
-    const answers = await Promise.all((await filesToKeep([...hashes.keys()])).map(async (path) =>
-        [path, await download(path, hashes.get(path))]));
-    const index = answers.find(([path]) => path === "index.html");
-    if (index !== undefined) {
-        answers.push(["./", index[1].clone()]);
+    return job.then((file) => file.clone());
+}
+
+/// The paths of the list that screens of these picture sizes use: a picture made in both sizes is kept in those
+/// only, but for the icons of the manifest, which the browser picks among itself.
+async function filesFor(sizes) {
+    const hashes = await listed();
+    const icons = new Set();
+    if (hashes.has("manifest.webmanifest")) {
+        const manifest = await (await keep("manifest.webmanifest")).json();
+        for (const icon of manifest.icons ?? []) {
+            icons.add(new URL(icon.src, folder + "manifest.webmanifest").href.slice(folder.length));
+        }
     }
-    answers.push(["site.json", answer]);
-    const cache = await caches.open(cacheName); // only now, so that a version that fails leaves no trace
-    await Promise.all(answers.map(([path, file]) => cache.put(path, file)));
+    const sizeOf = (path) => {
+        const plain = path.replace(/@2x(\.\w+)$/, "$1");
+        if (plain !== path && hashes.has(plain)) {
+            return "@2x";
+        }
+        return hashes.has(path.replace(/(\.\w+)$/, "@2x$1")) ? "" : null;
+    };
+    return [...hashes.keys()].filter((path) => icons.has(path) || sizeOf(path) === null || sizes.includes(sizeOf(path)));
+}
+
+/// Keeps every file that screens of these sizes use, a few at a time; it fails once any file cannot be had.
+async function fill(sizes) {
+    const waiting = await filesFor(sizes);
+    let failure = null;
+    const downloader = async () => {
+        while (waiting.length > 0 && failure === null) {
+            await keep(waiting.shift()).catch((error) => (failure ??= error));
+        }
+    };
+    await Promise.all(Array.from({ length: fillingAtOnce }, downloader));
+    if (failure !== null) {
+        throw failure;
+    }
+}
+
+/// The sizes that the caches of these names record.
+async function sizesIn(names) {
+    const all = await Promise.all(names.map(async (name) => (await caches.match(sizesKey, { cacheName: name }))?.json() ?? []));
+    return all.flat();
+}
+
+/// Adds sizes to those that this version keeps, and gives them all.
+function recordSizes(sizes) {
+    recording = recording.catch(() => {}).then(async () => {
+        const known = (await (await kept(sizesKey))?.json()) ?? [];
+        const all = [...new Set([...known, ...sizes.map(String)])].sort();
+        if (all.length !== known.length) {
+            await putKept(sizesKey, new Response(JSON.stringify(all), { headers: { "Content-Type": "application/json" } }));
+        }
+        return all;
+    });
+    return recording;
 }
 
 self.addEventListener("install", (event) => {
-    event.waitUntil(fillCache().catch(async (error) => {
+    // No version is kept yet: the page that registered this one is of this version and plays on the network,
+    // and this worker serves it at once.
+    isFirst = self.registration.active === null;
+    event.waitUntil((async () => {
+        const list = await listOfThisVersion(isFirst ? ["force-cache", "no-cache"] : ["no-cache"]);
+        if (isFirst) {
+            await (await caches.open(cacheName)).put("site.json", list);
+            await self.skipWaiting();
+            return;
+        }
+        staged = new Map([["site.json", list]]);
+        await fill(await recordSizes(await sizesIn(await olderCaches())));
+        const cache = await caches.open(cacheName);
+        await Promise.all([...staged].map(([key, response]) => cache.put(key, response)));
+        staged = null;
+    })().catch(async (error) => {
+        staged = null;
         await caches.delete(cacheName); // half a version is no version
         throw error;
     }));
 });
 
 self.addEventListener("activate", (event) => {
-    event.waitUntil(caches.keys().then(async (names) => {
-        const older = names.filter((name) => name.startsWith(prefix) && name !== cacheName);
-        await Promise.all(older.map((name) => caches.delete(name)));
-        // The first version a browser keeps serves the page that installed it at once: that page is of the
-        // same version, and what it asks for from now on comes from the copies, not downloaded again.
-        if (older.length === 0) {
+    activated();
+    event.waitUntil((async () => {
+        const names = await olderCaches();
+        older = Promise.resolve([]);
+        // Sizes that a playing page told the older version while this one waited, which the next start fills.
+        await recordSizes(await sizesIn(names));
+        await Promise.all(names.map((name) => caches.delete(name)));
+        if (isFirst) {
             await self.clients.claim();
         }
-    }));
+    })());
 });
 
+/// Takes over the pages of the older version, at once, unless a game plays: then this version waits for a later
+/// start. The lock is held until the pages are this version's, so that none starts a game on the older one
+/// meanwhile. Without locks there is no telling, and this version waits until no page of the older is open.
+async function takeOver() {
+    if (self.registration.active?.scriptURL === self.location.href) {
+        return; // this version serves already
+    }
+    await navigator.locks?.request(playing, { ifAvailable: true }, async (lock) => {
+        if (lock !== null) {
+            await self.skipWaiting();
+            // The pages are switched before the activation begins, which takes a moment; a few seconds are a bound
+            // for a browser that never gets there, so that the pages are not kept from playing.
+            await Promise.race([whenActivated, new Promise((later) => setTimeout(later, 5000))]);
+        }
+    });
+}
+
 self.addEventListener("message", (event) => {
-    if (event.data === "take over") {
-        self.skipWaiting();
+    const message = event.data;
+    if (message === "take over") {
+        event.waitUntil(takeOver());
+    } else if (Array.isArray(message?.sizes)) {
+        // A page's game has started and its own downloads are over: the rest of the site for its screen follows.
+        if (typeof message.page === "string" && message.page.startsWith(folder)) {
+            pageAddress = message.page;
+        }
+        filling = filling.then(async () => fill(await recordSizes(message.sizes))).catch(() => {});
+        event.waitUntil(filling);
     }
 });
+
+/// The page's request, from this version's cache or kept there; what the list does not name goes by.
+async function answer(request) {
+    const hit = await caches.match(request, { cacheName, ignoreVary: true });
+    if (hit !== undefined) {
+        return hit;
+    }
+    const path = request.url.startsWith(folder) ? decodeURIComponent(request.url.slice(folder.length)) || "index.html" : "";
+    const hashes = await listed().catch(() => new Map());
+    return hashes.has(path) ? keep(path) : fetch(request);
+}
 
 self.addEventListener("fetch", (event) => {
     const request = event.request;
@@ -120,12 +307,11 @@ self.addEventListener("fetch", (event) => {
     }
     if (url.pathname.endsWith("/site.json") && url.search === "?latest") {
         // The page asks what the server holds now; with no network, this version is the latest there is.
-        event.respondWith(fetch(request).catch(() => caches.open(cacheName).then((cache) => cache.match("site.json"))));
+        event.respondWith(fetch(request).catch(() => caches.match("site.json", { cacheName })));
         return;
     }
     if (url.search !== "") {
         return;
     }
-    event.respondWith(caches.open(cacheName).then(async (cache) =>
-        (await cache.match(request, { ignoreVary: true })) ?? fetch(request)));
+    event.respondWith(answer(request));
 });
