@@ -34,7 +34,7 @@ const { values: options } = parseArgs({
 const quick = options.quick;
 const visits = quick ? 1 : Number(options.visits);
 /// How long each phase is watched, in seconds of real time.
-const watch = quick ? { title: 3, lesson: 15 } : { title: 10, lesson: 240 };
+const watch = quick ? { title: 3, lesson: 15 } : { title: 10, lesson: 420 };
 
 const sleep = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 
@@ -302,8 +302,8 @@ function numberAsked(heard, leadIns) {
 }
 
 /// Plays the first lessons as the desktop's test player does, in the games that it knows here (Find the Number,
-/// Let's Count and What's Missing): it opens the gift when it drops, and otherwise makes the game's move. Returns true once the
-/// lessons are over, or at a game that it does not know.
+/// Let's Count, What's Missing and Peek a Boo): it opens the gift when it drops, and otherwise makes the game's
+/// move. Returns true once the lessons are over, or at a game that it does not know.
 async function playLessons(visit, tally) {
     const { at, now, heard } = await visit.page.evaluate(() =>
         ({ at: performance.now(), now: window.pemberlin.report(), heard: window.pemberlinBench.heard }));
@@ -334,7 +334,7 @@ async function playLessons(visit, tally) {
     }
     const move = moves[announced];
     if (move === undefined) {
-        tally.unknown = true;
+        tally.unknown = announced;
         return true; // a game that this player does not know
     }
     const gift = shown(now, /meterGiftLarge1\.png$/);
@@ -422,6 +422,27 @@ const moves = {
         tally.counted.add(`${Math.round(item.x)},${Math.round(item.y)}`);
         return item;
     },
+};
+
+/// Peek a Boo: the number asked for, once it has come all the way out where the guide does not stand. The page
+/// does not tell how far out a number is, so one counts as out once its size has held from one look to the next.
+moves.peekABooGameChosen = (now, heard, tally) => {
+    const asked = numberAsked(heard, ["canYouFindThe"]);
+    const clear = (screen.width / 2) * (1 - 50 / 256); // the stage's middle, less 50 of its 512 units
+    const sizes = new Map();
+    let target = null;
+    for (const item of now.scene) {
+        const number = item.image.match(/\/aquarium(\d+)\.png$/)?.[1];
+        if (number === undefined || item.alpha < 0.99 || item.x < clear || item.x > screen.width) {
+            continue;
+        }
+        sizes.set(number, item.width);
+        if (Number(number) === asked && tally.peeking?.get(number) === item.width) {
+            target = item;
+        }
+    }
+    tally.peeking = sizes;
+    return target;
 };
 
 /// What's Missing: the row of numbers with its gaps below, the choices above; a choice is carried to the first
@@ -527,8 +548,8 @@ async function measure() {
                 const titleFrames = await framesFor(visit, watch.title);
                 visit.samples.push({ at: "title card", ...(await memoryOf(visit)) });
                 const tally = {
-                    looks: [], mostShown: 0, touches: 0, gifts: 0, lessons: 0, most: quick ? 1 : 4, inLesson: false,
-                    unknown: false, heardBefore: 0, giftOpened: false, praised: -1, counted: new Set(),
+                    looks: [], mostShown: 0, touches: 0, gifts: 0, lessons: 0, most: quick ? 1 : 6, inLesson: false,
+                    unknown: null, heardBefore: 0, giftOpened: false, praised: -1, counted: new Set(),
                 };
                 const again = shown(await report(visit.page), /titlePlayButtonV2\.png$/) ?? play;
                 await visit.page.touchscreen.tap(again.x, again.y);
@@ -584,7 +605,7 @@ function print(launches, detail, address, baseline) {
 
     console.log(`title card, ${watch.title} s: ${describeFrames(titleFrames)}`);
     console.log(`lessons: ${tally.lessons} begun, ${tally.gifts} gifts opened, ${tally.touches} touches, up to ${tally.mostShown} things shown, ` +
-        `${tally.unknown ? "stopped at a game it does not know, " : ""}ended on ${detail.final.state} at ${fixed(detail.final.now / 1000)} s of game time: ${describeFrames(lessonFrames)}`);
+        `${tally.unknown ? `stopped at a game it does not know (${tally.unknown}), ` : ""}ended on ${detail.final.state} at ${fixed(detail.final.now / 1000)} s of game time: ${describeFrames(lessonFrames)}`);
     const busy = busiest(lessonFrames, tally.looks);
     console.log(`  in the busiest tenth (${busy.most} things shown or more): ${describeFrames(busy)}`);
     for (const sample of visit.samples) {
