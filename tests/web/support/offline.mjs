@@ -7,7 +7,7 @@ import path from "node:path";
 import { frameUntil } from "./game.mjs";
 
 /// The site's version and the paths that a browser whose screens use `sizes` ("" and "@2x") keeps: every file,
-/// but of a picture made in both sizes only the sizes in use, and always the icons that the manifest names.
+/// but of a picture made in both sizes only the sizes in use, and of the icons only those that the manifest names.
 export function keptOf(site, sizes) {
     const list = JSON.parse(fs.readFileSync(path.join(site, "site.json"), "utf8"));
     const manifest = JSON.parse(fs.readFileSync(path.join(site, "manifest.webmanifest"), "utf8"));
@@ -20,7 +20,9 @@ export function keptOf(site, sizes) {
         }
         return paths.has(file.replace(/(\.\w+)$/, "@2x$1")) ? "" : null;
     };
-    const files = [...paths].filter((file) => icons.has(file) || sizeOf(file) === null || sizes.includes(sizeOf(file)));
+    const isIcon = (file) => icons.has(file.replace(/@2x(\.\w+)$/, "$1"));
+    const files = [...paths].filter((file) =>
+        (isIcon(file) ? icons.has(file) : sizeOf(file) === null || sizes.includes(sizeOf(file))));
     return { version: list.version, files: [...files, "site.json"].sort() };
 }
 

@@ -166,7 +166,8 @@ function keep(path) {
 }
 
 /// The paths of the list that screens of these picture sizes use: a picture made in both sizes is kept in those
-/// only, but for the icons of the manifest, which the browser picks among itself.
+/// only. The icons are kept as the manifest names them, for the browser to pick among, and no other size of them,
+/// which the page never asks for.
 async function filesFor(sizes) {
     const hashes = await listed();
     const icons = new Set();
@@ -183,7 +184,9 @@ async function filesFor(sizes) {
         }
         return hashes.has(path.replace(/(\.\w+)$/, "@2x$1")) ? "" : null;
     };
-    return [...hashes.keys()].filter((path) => icons.has(path) || sizeOf(path) === null || sizes.includes(sizeOf(path)));
+    const isIcon = (path) => icons.has(path.replace(/@2x(\.\w+)$/, "$1"));
+    return [...hashes.keys()].filter((path) =>
+        (isIcon(path) ? icons.has(path) : sizeOf(path) === null || sizes.includes(sizeOf(path))));
 }
 
 /// Keeps every file that screens of these sizes use, a few at a time; it fails once any file cannot be had.
