@@ -120,8 +120,7 @@ test("a page held upright asks to be turned and starts nothing; turned on its si
     }
 });
 
-// Expected to fail until the page hands the game no time while it is held upright.
-test("a game turned upright while it plays waits under the picture until it is turned back", { todo: "the game runs on under the picture" }, async () => {
+test("a game turned upright while it plays waits under the picture until it is turned back", async () => {
     const game = await openGame({ viewport: landscape }, undefined, browser);
     const { page, problems } = game;
     try {

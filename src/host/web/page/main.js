@@ -24,6 +24,9 @@ const state = { runtime: null, game: 0, problem: null, lastFrame: 0, frameTimes:
 /// window starts it once, not at every step.
 const settling = 300;
 
+/// Held upright, the page shows only the picture that asks to turn the device (index.html's own rule).
+const upright = matchMedia("(orientation: portrait)");
+
 function showProblem(kind, detail) {
     if (state.problem !== null) {
         return;
@@ -90,6 +93,12 @@ function frame(time) {
     if (state.problem !== null) {
         return;
     }
+    if (upright.matches) {
+        // Under the picture that asks to turn the device the game waits, as a hidden page does.
+        state.lastFrame = 0;
+        requestAnimationFrame(frame);
+        return;
+    }
     const elapsed = state.lastFrame === 0 ? 1000 / 60 : time - state.lastFrame;
     state.lastFrame = time;
     fitCanvas();
@@ -153,6 +162,7 @@ function listen() {
 
     const cancel = () => exports.pemberlin_cancel_touch(state.game);
     addEventListener("blur", cancel);
+    upright.addEventListener("change", () => upright.matches && cancel()); // the picture covers the game
     document.addEventListener("visibilitychange", () => {
         state.lastFrame = 0; // a hidden page stands still, and is not caught up
         if (document.hidden) {
@@ -170,7 +180,7 @@ const screenFacts = ({ pixelWidth, pixelHeight, unsafe }) => JSON.stringify([pix
 function followTheScreen() {
     let timer = 0;
     const settled = async () => {
-        if (state.problem !== null || innerWidth < innerHeight) {
+        if (state.problem !== null || upright.matches) {
             return;
         }
         fitCanvas();

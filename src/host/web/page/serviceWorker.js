@@ -23,6 +23,10 @@ const sizesKey = "site.json?sizes";
 /// Downloads that filling the cache runs at a time, which leaves the browser room for what the game asks now.
 const fillingAtOnce = 4;
 
+/// How long the page's own requests must have been quiet before filling the cache takes the network again: the
+/// game's first screens, and a lesson's pictures, come before the rest of the site.
+const makingWay = 500;
+
 const folder = new URL("./", self.location).href;
 const running = new Map(); // path to the promise of the file's response, while it is being kept
 let staged = null;         // what a later version keeps while it installs, key to response
@@ -31,6 +35,7 @@ let pageAddress = "./";     // where the page was opened, as the browser may hav
 let filling = Promise.resolve();
 let recording = Promise.resolve();
 let isFirst = false;
+const page = { waiting: 0, lastAnswered: 0, quiet: [] }; // the page's requests that wait on the network
 let activated;
 const whenActivated = new Promise((resolve) => (activated = resolve));
 
@@ -189,13 +194,42 @@ async function filesFor(sizes) {
         (isIcon(path) ? icons.has(path) : sizeOf(path) === null || sizes.includes(sizeOf(path))));
 }
 
-/// Keeps every file that screens of these sizes use, a few at a time; it fails once any file cannot be had.
+/// Resolves once no request of the page has waited on the network for a while.
+async function pageIsQuiet() {
+    for (;;) {
+        const left = page.lastAnswered + makingWay - performance.now();
+        if (page.waiting === 0 && left <= 0) {
+            return;
+        }
+        await new Promise((again) => (page.waiting > 0 ? page.quiet.push(again) : setTimeout(again, left)));
+    }
+}
+
+/// Answers a request of the page that the network must serve, counted so that filling the cache makes way.
+async function forThePage(answering) {
+    ++page.waiting;
+    try {
+        return await answering;
+    } finally {
+        --page.waiting;
+        page.lastAnswered = performance.now();
+        page.quiet.splice(0).forEach((again) => again());
+    }
+}
+
+/// Keeps every file that screens of these sizes use, a few at a time and after the page's own requests; it fails
+/// once any file cannot be had.
 async function fill(sizes) {
     const waiting = await filesFor(sizes);
     let failure = null;
     const downloader = async () => {
-        while (waiting.length > 0 && failure === null) {
-            await keep(waiting.shift()).catch((error) => (failure ??= error));
+        while (failure === null) {
+            await pageIsQuiet();
+            const path = waiting.shift();
+            if (path === undefined) {
+                return;
+            }
+            await keep(path).catch((error) => (failure ??= error));
         }
     };
     await Promise.all(Array.from({ length: fillingAtOnce }, downloader));
@@ -299,7 +333,7 @@ async function answer(request) {
     }
     const path = request.url.startsWith(folder) ? decodeURIComponent(request.url.slice(folder.length)) || "index.html" : "";
     const hashes = await listed().catch(() => new Map());
-    return hashes.has(path) ? keep(path) : fetch(request);
+    return forThePage(hashes.has(path) ? keep(path) : fetch(request));
 }
 
 self.addEventListener("fetch", (event) => {
