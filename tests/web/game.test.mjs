@@ -105,9 +105,11 @@ test("a resize starts the game again on the new screen and keeps its stars, and 
         await playUntil(page, 6000);
         const fresh = await record();
 
+        // Upright, the game waits under the picture that asks to turn the device.
         await page.setViewportSize({ width: 768, height: 1024 });
-        await playUntil(page, 6500);
+        await page.clock.runFor(500);
         await page.setViewportSize(tablet.viewport);
+        await playUntil(page, 6500);
         const back = await page.evaluate(() => Date.now());
         await frameUntil(page, (at) => Date.now() >= at, "the size to settle", { frames: 3, argument: back + 1000 });
         assert.ok((await report(page)).now > 7000, "the turn there and back goes on playing");
