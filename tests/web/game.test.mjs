@@ -207,6 +207,23 @@ for (const { why, open, line } of cannotStart) {
     });
 }
 
+test("a sound of the game's that could not be downloaded stops the game with the same line", async () => {
+    const browser = await openBrowser();
+    try {
+        // Without the worker, which would ask for the sound itself, past the page's routes.
+        const context = await browser.browser.newContext({ viewport: { width: 1024, height: 768 }, hasTouch: true, serviceWorkers: "block" });
+        const page = await context.newPage();
+        await page.route(/Audio\/logoVO\.mp3$/, (route) => route.fulfill({ status: 503, body: "" }));
+        await page.goto(server.url("index.html"));
+        await page.touchscreen.tap(512, 384);
+        const problem = page.locator("#problem");
+        await problem.waitFor({ state: "visible" });
+        assert.match(await problem.locator("p").textContent(), /could not be downloaded/);
+    } finally {
+        await browser.close();
+    }
+});
+
 test("a module sent as application/octet-stream still plays", async () => {
     const [tablet] = screens;
     const game = await openGame(tablet);

@@ -113,7 +113,7 @@ test("a damaged record is set aside as on the desktop, and play starts afresh", 
     }
 });
 
-test("where the browser keeps nothing the game plays on without saving, and says so once", async () => {
+test("where the browser keeps nothing the game plays on without saving, and says so once, to a parent too", async () => {
     const game = await openGame(tablet);
     const { page, problems } = game;
     try {
@@ -122,10 +122,17 @@ test("where the browser keeps nothing the game plays on without saving, and says
                 throw new DOMException("The user denied permission to access the database.", "SecurityError");
             };
         });
-        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        const notice = page.locator("#notice");
+        await page.goto(server.url("index.html"));
+        await notice.waitFor({ state: "visible" });
+        assert.match(await notice.textContent(), /keeps nothing for this page/);
+        await startFromTheFirstTouch(page, tablet.viewport, null);
         await playUntil(page, 6000);
+        assert.ok(await notice.isVisible(), "the line stands a while into the game");
         await tapOn(page, "Images/UI/titlePlayButtonV2.png");
         await frameUntil(page, () => window.pemberlin.report().state === "game", "the first lesson");
+        await playUntil(page, 12000);
+        await notice.waitFor({ state: "hidden" });
         assert.equal(problems.length, 1, problems.join("\n"));
         assert.match(problems[0], /^warning: .*plays on without saving/);
     } finally {

@@ -93,13 +93,19 @@ test("a browser killed while the record is being rewritten leaves the old record
     }
 });
 
-test("without storage the game plays on without saving, told once on the console", async () => {
-    const refusing = async ({ page }) => page.addInitScript(() => {
+const withoutStorage = [
+    { how: "refused", refusal: () => {
         indexedDB.open = () => {
             throw new DOMException("The user denied permission to access the database.", "SecurityError");
         };
-    });
-    const browser = await openStorage(newProfile(), refusing);
+    } },
+    { how: "never opened", refusal: () => {
+        indexedDB.open = () => ({}); // a request whose answer never comes
+    } },
+];
+
+for (const { how, refusal } of withoutStorage) test(`without storage (${how}) the game plays on without saving, told once on the console`, async () => {
+    const browser = await openStorage(newProfile(), async ({ page }) => page.addInitScript(refusal));
     assert.equal(await browser.call("write", "documents", "savedData.txt", "{}"), false);
     assert.equal(await browser.call("write", "cloud", "savedData", "{}"), false);
     assert.equal(await browser.call("read", "documents", "savedData.txt"), null);
@@ -109,7 +115,7 @@ test("without storage the game plays on without saving, told once on the console
     await browser.close();
 });
 
-test("once the storage is full, what could not be kept is put back, and the game plays on without saving", async () => {
+test("once the storage is full, what could not be kept is put back, and a record that fits is still kept", async () => {
     const profile = newProfile();
     const first = await openStorage(profile);
     assert.ok(await first.call("write", "documents", "savedData.txt", "old"));
@@ -122,9 +128,11 @@ test("once the storage is full, what could not be kept is put back, and the game
     await full.call("write", "documents", "savedData.txt", "new".repeat(1000000));
     await full.page.waitForFunction(() => window.storage.read("documents", "savedData.txt") === "old");
     assert.equal(await stored(full, "documents", "savedData.txt"), "old");
-    assert.equal(await full.call("write", "documents", "savedData.txt", "small"), false);
+    // A record that fits is still kept.
+    assert.ok(await full.call("write", "documents", "savedData.txt", "small"));
+    assert.equal(await stored(full, "documents", "savedData.txt"), "small");
     assert.equal(full.lines.length, 1, full.lines.join("\n"));
-    assert.match(full.lines[0], /^warning: .*no more room.*plays on without saving/);
+    assert.match(full.lines[0], /^warning: .*could not keep savedData\.txt: .*no more room/);
     await full.close();
 });
 
@@ -170,7 +178,7 @@ test("a stored value that is not bytes is set aside under a damaged name, and th
     await third.close();
 });
 
-test("a write larger than the browser's estimate of its room is refused, and said so once", async () => {
+test("a write larger than the browser's estimate of its room is refused, and said so once, and a smaller one kept", async () => {
     // The browser's own estimate, which a page reads before it writes, says that there is little room.
     const browser = await openStorage(newProfile(), ({ page }) => page.addInitScript(() => {
         navigator.storage.estimate = async () => ({ quota: 64 * 1024, usage: 0 });
@@ -178,7 +186,8 @@ test("a write larger than the browser's estimate of its room is refused, and sai
     assert.equal(await browser.call("write", "documents", "savedData.txt", "new".repeat(1000000)), false);
     assert.equal(await browser.call("write", "documents", "savedData.txt", "new".repeat(1000000)), false);
     assert.equal(await browser.call("read", "documents", "savedData.txt"), null);
+    assert.ok(await browser.call("write", "documents", "savedData.txt", "small"), "a file that fits is kept");
     assert.equal(browser.lines.length, 1, browser.lines.join("\n"));
-    assert.match(browser.lines[0], /^warning: .*no more room.*plays on without saving/);
+    assert.match(browser.lines[0], /^warning: .*could not keep savedData\.txt: .*no more room/);
     await browser.close();
 });

@@ -22,11 +22,9 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     }
 
     def end_headers(self):
-        # The page, its list of files and the worker are asked for anew each time, so that a new version is
-        # seen; the rest are named by the list and may be kept.
-        path = self.path.split("?")[0]
-        fresh = path.endswith("/") or path.endswith((".html", "site.json", "serviceWorker.js"))
-        self.send_header("Cache-Control", "no-cache" if fresh else "max-age=60")
+        # Every file is asked for anew, which costs an answer of "not modified" when it has not changed: over
+        # plain HTTP, where no worker keeps a version whole, a page built again must not meet older modules.
+        self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
     def log_message(self, format, *args):
@@ -57,7 +55,10 @@ def main():
     handler = functools.partial(SiteHandler, directory=arguments.folder)
     SiteHandler.quiet = arguments.quiet
     host = "0.0.0.0" if arguments.lan else "127.0.0.1"
-    server = http.server.ThreadingHTTPServer((host, arguments.port), handler)
+    try:
+        server = http.server.ThreadingHTTPServer((host, arguments.port), handler)
+    except OSError as error:
+        sys.exit(f"Cannot serve on port {arguments.port} ({error.strerror}): choose another with --port N")
     port = server.server_address[1]
     print(f"Pemberlin is at http://localhost:{port}/", flush=True)
     if arguments.lan and (address := local_network_address()):

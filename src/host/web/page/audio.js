@@ -5,6 +5,7 @@
 // one step is heard from the same sample, even when some of it must wait for its decoding. The page stays silent
 // until `unlock` is called from its first touch, as browsers demand.
 
+import { failed } from "./page.js";
 import { site } from "./site.js";
 
 const channelCount = 32;
@@ -59,6 +60,14 @@ export function unlock() {
     return mixer.context.resume();
 }
 
+/// Holds the sound while the game stands still, hidden or under the picture that asks to turn the device, and
+/// lets it go on with the game: both keep the same time.
+export function hold(isHeld) {
+    if (mixer.context !== null) {
+        (isHeld ? mixer.context.suspend() : mixer.context.resume()).catch(() => {});
+    }
+}
+
 /// Figures for the benchmark: how much is held decoded and compressed.
 export function memory() {
     return { decodedBytes: mixer.decodedBytes, decodedSounds: mixer.decoded.size, compressedFiles: mixer.compressed.size };
@@ -109,12 +118,18 @@ function bytesOf(path) {
         // Asked for after the pictures of the screen, which the next frame needs sooner.
         mixer.compressed.set(path, fetch(path, { priority: "low" }).then(async (answer) => {
             if (!answer.ok) {
-                return null;
+                throw new Error(`${path} answered ${answer.status}`);
             }
             const bytes = new Uint8Array(await answer.arrayBuffer());
             warm(path);
             return bytes;
-        }).catch(() => null));
+        }).catch(async () => {
+            // A sound of the game's own that cannot be had is a failed download, as a picture's is.
+            if ((await site().catch(() => null))?.files.has(path)) {
+                failed(path);
+            }
+            return null;
+        }));
     }
     return mixer.compressed.get(path);
 }

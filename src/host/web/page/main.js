@@ -2,13 +2,13 @@
 // for full screen and landscape, and from then on hands the game its frames, touches and keys. Whatever keeps
 // the game from starting shows as one picture and one line, never as a blank or half-started page.
 
-import { unlock } from "./audio.js";
+import { hold, unlock } from "./audio.js";
 import { deviceOf } from "./device.js";
 import { touched } from "./links.js";
 import { loadGame } from "./loader.js";
 import { keepOffline } from "./offline.js";
 import { onDownloadFailure } from "./page.js";
-import { keepForGood } from "./storage.js";
+import { keepForGood, onRefusal } from "./storage.js";
 
 const lines = {
     webgl: "This browser cannot draw the game: it has no WebGL 2. A newer browser can.",
@@ -16,9 +16,19 @@ const lines = {
     broken: "The game stopped. Reload the page to play again.",
 };
 
+/// Lines for a parent that do not stop the game: they stand on the start picture and go a while after the game
+/// has begun.
+const notices = {
+    none: "This browser keeps nothing for this page: the game plays, but its stars and toys will not be kept.",
+    full: "The browser has no more room for this page, so some of what the game keeps could not be kept.",
+};
+const noticeTime = 10000;
+
 const element = (id) => document.getElementById(id);
 const canvas = element("game");
-const state = { runtime: null, game: 0, problem: null, lastFrame: 0, frameTimes: [], facts: null, offline: null };
+const state = {
+    runtime: null, game: 0, problem: null, lastFrame: 0, frameTimes: [], facts: null, offline: null, noticeTimer: 0,
+};
 
 /// How long the page's size must hold still before the game is laid out anew, so that a turn or a dragged
 /// window starts it once, not at every step.
@@ -36,6 +46,21 @@ function showProblem(kind, detail) {
     cover.querySelector("p").textContent = lines[kind];
     cover.hidden = false;
     console.warn(`Pemberlin cannot go on (${kind})${detail ? `: ${detail}` : ""}`);
+}
+
+function showNotice(kind) {
+    const notice = element("notice");
+    notice.textContent = notices[kind];
+    notice.hidden = false;
+    if (state.game !== 0) {
+        fadeNotice();
+    }
+}
+
+function fadeNotice() {
+    const notice = element("notice");
+    clearTimeout(state.noticeTimer);
+    state.noticeTimer = setTimeout(() => (notice.hidden = true), noticeTime);
 }
 
 function showAlert(title, message, button) {
@@ -162,12 +187,20 @@ function listen() {
 
     const cancel = () => exports.pemberlin_cancel_touch(state.game);
     addEventListener("blur", cancel);
-    upright.addEventListener("change", () => upright.matches && cancel()); // the picture covers the game
+    // While the game stands still, its sound waits with it.
+    const holdSound = () => hold(document.hidden || upright.matches);
+    upright.addEventListener("change", () => {
+        if (upright.matches) {
+            cancel(); // the picture covers the game
+        }
+        holdSound();
+    });
     document.addEventListener("visibilitychange", () => {
         state.lastFrame = 0; // a hidden page stands still, and is not caught up
         if (document.hidden) {
             cancel();
         }
+        holdSound();
     });
 }
 
@@ -281,6 +314,9 @@ async function start(loading) {
     listen();
     followTheScreen();
     element("start").classList.add("gone");
+    if (!element("notice").hidden) {
+        fadeNotice();
+    }
     requestAnimationFrame(frame);
 }
 
@@ -316,6 +352,7 @@ async function open() {
     }
     canvas.addEventListener("webglcontextlost", () => showProblem("broken", "the graphics were lost"));
     onDownloadFailure((path) => showProblem("download", path));
+    onRefusal(showNotice);
     state.offline = keepOffline();
 
     // Everything loads while the start picture waits for its touch.

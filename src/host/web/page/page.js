@@ -23,7 +23,7 @@ export function onDownloadFailure(listener) {
     held.failures.push(listener);
 }
 
-function failed(path) {
+export function failed(path) {
     held.failures.forEach((listener) => listener(path));
 }
 

@@ -348,6 +348,11 @@ self.addEventListener("fetch", (event) => {
         return;
     }
     if (url.search !== "") {
+        // The page opened by a link that carries a query is the same page, and opens offline too.
+        const isPage = request.mode === "navigate" && [folder, `${folder}index.html`].includes(url.origin + url.pathname);
+        if (isPage) {
+            event.respondWith(caches.match("index.html", { cacheName }).then((page) => page ?? fetch(request)));
+        }
         return;
     }
     event.respondWith(answer(request));

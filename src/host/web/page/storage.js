@@ -11,6 +11,10 @@ const storeOf = { 1: "documents", 2: "cloud" }; // the host's numbers for its fo
 /// Far more than any file that the game writes. Only this much of a larger one is read.
 const mostBytesRead = 16 << 20;
 
+/// How long the browser may take to open the page's storage before the game plays on without it: some never
+/// answer at all.
+const openingPatience = 5000;
+
 /// Files of the resource folder read synchronously: the records at its top, such as the default record.
 const isPreloaded = (path) => path.endsWith(".txt") && !path.includes("/");
 
@@ -22,6 +26,8 @@ const held = {
     pending: { documents: new Map(), cloud: new Map() }, // name to the number of unfinished writes
     database: null,                              // null: nothing can be kept, and every write is refused
     refused: false,                              // whether the page has said so on its console
+    full: false,                                 // whether it has said that a file found no room
+    told: [],                                    // who is told, once each, "none" or "full"
     quota: Infinity,                             // bytes the browser will keep for the page, as last estimated
     usage: 0,
 };
@@ -31,6 +37,20 @@ const held = {
 export function keepForGood() {
     navigator.storage?.persist?.().catch(() => {});
 }
+
+/// Calls `tell` once the page can keep nothing ("none") and once a file has found no room ("full"), for the
+/// line that tells a parent.
+export function onRefusal(tell) {
+    held.told.push(tell);
+    if (held.refused) {
+        tell("none");
+    }
+    if (held.full) {
+        tell("full");
+    }
+}
+
+const tellAll = (kind) => held.told.forEach((tell) => tell(kind));
 
 /// A file of the documents folder as the game sees it, for the parts of the page that show it: bytes, or
 /// undefined.
@@ -97,7 +117,21 @@ async function load() {
 }
 
 function openDatabase() {
-    return new Promise((resolve) => {
+    return new Promise((answered) => {
+        let isAnswered = false;
+        const resolve = (database) => {
+            if (isAnswered) {
+                database?.close(); // too late: the game plays on without it
+            }
+            isAnswered = true;
+            answered(database);
+        };
+        setTimeout(() => {
+            if (!isAnswered) {
+                refuse("the browser did not open the page's storage");
+                resolve(null);
+            }
+        }, openingPatience);
         let request;
         try {
             request = indexedDB.open(databaseName, 1);
@@ -170,6 +204,7 @@ async function estimate() {
 function refuse(reason) {
     if (!held.refused) {
         console.warn(`Pemberlin cannot keep its progress: ${reason}. The game plays on without saving.`);
+        tellAll("none");
     }
     held.refused = true;
     held.database?.close();
@@ -177,6 +212,16 @@ function refuse(reason) {
     for (const store of Object.values(storeOf)) {
         held.folders[store] = new Map(held.stored[store]);
     }
+}
+
+/// A file that found no room is not kept, and what was kept of it stays; smaller files, such as the saved
+/// record, are still written, as on a full disk.
+function noRoom(names) {
+    if (!held.full) {
+        console.warn(`Pemberlin could not keep ${names}: the browser has no more room for the page's files.`);
+        tellAll("full");
+    }
+    held.full = true;
 }
 
 /// Changes the files in memory at once and in the database by one transaction. A transaction that fails puts
@@ -187,7 +232,7 @@ function change(store, changes) {
     }
     const size = changes.reduce((sum, [, bytes]) => sum + (bytes?.length ?? 0), 0);
     if (held.usage + size > held.quota) {
-        refuse(`the browser has no more room for its files (${changes.map(([name]) => name).join(", ")})`);
+        noRoom(changes.map(([name]) => name).join(", "));
         return false;
     }
     let transaction;
@@ -227,7 +272,7 @@ function change(store, changes) {
         settle(false);
         const names = changes.map(([name]) => name).join(", ");
         if (transaction.error?.name === "QuotaExceededError") {
-            refuse(`the browser has no more room for its files (${names})`);
+            noRoom(names);
         } else {
             console.warn(`Pemberlin could not keep ${names}: ${transaction.error}.`);
         }
