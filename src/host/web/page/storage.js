@@ -126,12 +126,18 @@ function openDatabase() {
             isAnswered = true;
             answered(database);
         };
-        setTimeout(() => {
+        const giveUp = () => {
             if (!isAnswered) {
                 refuse("the browser did not open the page's storage");
                 resolve(null);
             }
-        }, openingPatience);
+        };
+        // The browser's own timer, which counts real time whatever the page's clock does.
+        if (AbortSignal.timeout) {
+            AbortSignal.timeout(openingPatience).addEventListener("abort", giveUp);
+        } else {
+            setTimeout(giveUp, openingPatience);
+        }
         let request;
         try {
             request = indexedDB.open(databaseName, 1);
