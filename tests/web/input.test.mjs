@@ -13,16 +13,12 @@ import { after, before, test } from "node:test";
 
 import { openBrowser } from "./support/browser.mjs";
 import {
-    clock, driven, frameUntil, openGame, placeOf, playUntil, report, savedRecord, startFromTheFirstTouch, tapOn, touchScreen,
-    untilTheFirstOne,
+    clock, driven, frameUntil, openGame, placeOf, playUntil, report, savedRecord, startFromTheFirstTouch, tablet, tapOn,
+    touchScreen, untilTheFirstOne,
 } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
 const site = process.env.PEMBERLIN_SITE;
-const tablet = {
-    viewport: { width: 1024, height: 768 },
-    userAgent: "Mozilla/5.0 (iPad; CPU OS 12_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/12.1 Mobile/15E148 Safari/604.1",
-};
 const play = "Images/UI/titlePlayButtonV2.png";
 const star = "Images/UI/meterStar.png";
 

@@ -8,15 +8,12 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import {
-    driven, frameUntil, openGame, playUntil, pressOn, startFromTheFirstTouch, tapOn, throughTheGate, touchScreen,
+    driven, frameUntil, openGame, playUntil, pressOn, startFromTheFirstTouch, tablet, tapOn, throughTheGate,
+    touchScreen,
 } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
 const site = process.env.PEMBERLIN_SITE;
-const tablet = {
-    viewport: { width: 1024, height: 768 },
-    userAgent: "Mozilla/5.0 (iPad; CPU OS 12_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/12.1 Mobile/15E148 Safari/604.1",
-};
 const promotion = "Images/UI/promoDefault.png";
 const forParents = "Images/UI/forParentsButton.png";
 const address = "support@pemberlin.example";

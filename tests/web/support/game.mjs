@@ -13,6 +13,12 @@ export const clock = 1_700_000_000;
 /// browser's own lines, not the page's.
 export const promoHost = "promo.pemberlin.example";
 
+/// The desktop's `tablet` as a browser shows it: its screen, and the agent of an iPad's browser.
+export const tablet = {
+    viewport: { width: 1024, height: 768 },
+    userAgent: "Mozilla/5.0 (iPad; CPU OS 12_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/12.1 Mobile/15E148 Safari/604.1",
+};
+
 /// A new browser whose page has the screen (`viewport`, and `userAgent` and `deviceScaleFactor` where given),
 /// with touch, and a clock that moves only when the test says. Given a `shared` browser, the page is a new
 /// one of its own in that browser, whose storage starts empty, and closing it leaves the browser open.
