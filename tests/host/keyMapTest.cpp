@@ -1,5 +1,5 @@
 // The keyboard and a controller, standing in for a TV's remote.
-#include "host/desktop/keyMap.h"
+#include "host/keyMap.h"
 #include "support/testing.h"
 
 namespace pemberlin {

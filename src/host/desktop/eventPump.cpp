@@ -1,7 +1,7 @@
 #include "host/desktop/eventPump.h"
 
-#include "host/desktop/keyMap.h"
 #include "host/graphics/screenFit.h"
+#include "host/keyMap.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 // animation frames, touches and keys through these exported functions.
 #include "app/app.h"
 #include "drive/scene.h"
-#include "host/desktop/keyMap.h"
+#include "host/keyMap.h"
 #include "host/web/webHost.h"
 
 #include <nlohmann/json.hpp>

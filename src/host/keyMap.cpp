@@ -1,4 +1,4 @@
-#include "host/desktop/keyMap.h"
+#include "host/keyMap.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,5 @@
-// What the keyboard's keys and a controller's buttons are called on the device that the game runs as.
+// What the keyboard's keys and a controller's buttons are called on the device that the game runs as, for
+// the desktop's window and the browser's page alike, which both give the keys by the desktop's names.
 #pragma once
 
 #include "engine/input.h"
