@@ -57,6 +57,8 @@ public:
 
     /// Replaces a file of the documents folder all at once and durably: whatever happens, a reader finds
     /// the old content or the new, whole. False, with the old content untouched, when it could not be done.
+    /// A host whose storage commits later answers from what it can tell at once; should the commit fail, the
+    /// old content stays, and the host tells the player in its own way.
     virtual bool write(std::string_view name, std::string_view content) = 0;
 
     /// Renames a file of the documents folder.
@@ -121,7 +123,8 @@ struct HttpResponse {
 
 /// HTTPS requests that never block. The server's certificate is verified. A redirect is followed only within
 /// the URL's own origin (https, the same host and port), and no further than a few times; one that leads
-/// anywhere else is an error, and the other place is not asked.
+/// anywhere else is an error, and the other place is not asked. A host that cannot see where a redirect
+/// leads before it is followed follows none.
 class Network : public Service {
 public:
     /// `answered` is called exactly once, from a later `poll`.
