@@ -109,7 +109,7 @@ __attribute__((export_name("pemberlin_now"))) double pemberlinNow(Game* game) {
 
 /// A JSON text, which the page hands back to `pemberlin_free`, of the game's time, its screen, whether it
 /// takes touches, the pictures still on their way, and what the stage shows, back to front, in pixels of the
-/// canvas.
+/// canvas, with its tint (red, green and blue from 0 to 1: white for none), as the grey of a thing counted.
 __attribute__((export_name("pemberlin_report"))) char* pemberlinReport(Game* game) {
     const Stage& stage = game->app->engine.stage;
     nlohmann::json scene = nlohmann::json::array();
@@ -121,7 +121,8 @@ __attribute__((export_name("pemberlin_report"))) char* pemberlinReport(Game* gam
                          {"y", box.centre().y},
                          {"width", box.width()},
                          {"height", box.height()},
-                         {"alpha", shown.alpha}});
+                         {"alpha", shown.alpha},
+                         {"tint", {shown.tint.r, shown.tint.g, shown.tint.b}}});
     }
     const nlohmann::json report{{"now", game->app->engine.now().count()},
                                 {"state", nameOf(game->app->currentState())},

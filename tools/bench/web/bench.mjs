@@ -1,6 +1,7 @@
 // The web build's benchmark: how soon a new visitor sees the game, what the visit downloads, how long the game's
-// frames take on the title card and in a lesson, and how much memory the browser needs for it, measured in
-// headless Chromium at 1024 x 768 with touch, from a new profile for each visit.
+// frames take on the title card and in the lessons, and how much memory the browser needs for it through the
+// whole course, measured in headless Chromium on an iPad's 1024 x 768 with touch, from a new profile for each
+// visit. The lessons are played by the player of player.mjs: the whole course, or with --quick a few seconds.
 //
 //   node tools/bench/web/bench.mjs [--site DIR] [--visits N] [--quick] [--desktop PEMBERLIN_BENCH]
 //
@@ -19,9 +20,10 @@ import { fileURLToPath } from "node:url";
 // The service worker's downloads are reported as the page's are only when this is set before the driver loads.
 process.env.PW_EXPERIMENTAL_SERVICE_WORKER_NETWORK_EVENTS = "1";
 const { openBrowser } = await import("../../../tests/web/support/browser.mjs");
+const { tablet } = await import("../../../tests/web/support/game.mjs");
+const { screen, sleep, shown, newTally, playLessons } = await import("./player.mjs");
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
-const screen = { width: 1024, height: 768 };
 
 const { values: options } = parseArgs({
     options: {
@@ -34,9 +36,8 @@ const { values: options } = parseArgs({
 const quick = options.quick;
 const visits = quick ? 1 : Number(options.visits);
 /// How long each phase is watched, in seconds of real time.
-const watch = quick ? { title: 3, lesson: 15 } : { title: 10, lesson: 420 };
-
-const sleep = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
+/// The whole course takes 39 minutes at a real screen's pace; the full run gives up after twice that.
+const watch = quick ? { title: 3, lesson: 15 } : { title: 10, lesson: 80 * 60 };
 
 function percentile(values, share) {
     if (values.length === 0) {
@@ -190,11 +191,6 @@ async function report(page) {
     return page.evaluate(() => window.pemberlin.report());
 }
 
-/// The frontmost thing of the scene whose picture's path matches, well shown.
-function shown(now, pattern) {
-    return now.scene.findLast((item) => pattern.test(item.image) && item.alpha > 0.9);
-}
-
 /// A new browser, a page on the site, the first touch as soon as the start picture shows, and the moments
 /// up to the logo's first frame.
 async function openVisit(address) {
@@ -202,7 +198,8 @@ async function openVisit(address) {
     for (const blank of browser.context.pages()) {
         await blank.close(); // so that the only renderer is the game's
     }
-    const context = await browser.browser.newContext({ viewport: screen, hasTouch: true, deviceScaleFactor: 1 });
+    const context = await browser.browser.newContext({ viewport: screen, userAgent: tablet.userAgent, hasTouch: true,
+        deviceScaleFactor: 1 });
     await context.addInitScript({ path: path.join(root, "tools/bench/web/inPage.js") });
     const network = recordNetwork(context);
     const page = await context.newPage();
@@ -241,14 +238,24 @@ async function openVisit(address) {
     return visit;
 }
 
-/// The page's frames from now until `seconds` have passed, with the scene's size at each look.
-async function framesFor(visit, seconds, act = async () => {}) {
-    const from = await visit.page.evaluate(() => window.pemberlinBench.frames.length);
+/// The page's frames from now until `seconds` have passed, or until `act` says that it is done. The page hands
+/// over its frames every few seconds, so that what it keeps of them adds little to its memory; `sample`
+/// runs as often.
+async function framesFor(visit, seconds, act = async () => false, sample = async () => {}) {
+    const take = () => visit.page.evaluate(() => window.pemberlinBench.frames.splice(0));
+    await take();
+    const frames = [];
     const end = Date.now() + seconds * 1000;
+    let taken = Date.now();
     while (Date.now() < end && !(await act())) {
+        if (Date.now() - taken > 5000) {
+            taken = Date.now();
+            frames.push(...(await take()));
+            await sample();
+        }
         await sleep(100);
     }
-    const frames = await visit.page.evaluate((first) => window.pemberlinBench.frames.slice(first), from);
+    frames.push(...(await take()));
     const intervals = frames.slice(1).map(([start], index) => start - frames[index][0]);
     return { starts: frames.map(([start]) => start), work: frames.map(([, took]) => took), intervals };
 }
@@ -273,211 +280,6 @@ function busiest(frames, looks) {
     });
     return busy;
 }
-
-/// The names that announce each game, as the guide says them.
-const announcements = ["letsCount2", "findTheNumber", "popIt", "cleanUp", "puzzles", "connectTheDots", "tallyUp",
-    "peekABooGameChosen", "sequenceSolver"];
-
-/// Where a finger tries a numeral, in turn, as parts of its box from its centre: the centre may be a hole in it,
-/// as in a 4, whose strokes a child finds by touching again a little way off.
-const tries = [[0, 0], [0.2, 0.05], [-0.15, 0.1], [0, 0.3], [0, -0.3], [0.25, -0.2], [-0.25, 0.25]];
-
-const numberWords = ["one", "two", "threeX", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven4"];
-
-/// The number that a sound's file says, in either voice.
-function numberSaid(file) {
-    const name = file.replace(/^.*\//, "").replace(/\.\w+$/, "");
-    const word = numberWords.findIndex((first) => name === first || name === `${first.replace(/X$/, "")}2`);
-    return word < 0 ? null : word + 1;
-}
-
-/// The number asked for after the latest of the lead-ins, once it has been said.
-function numberAsked(heard, leadIns) {
-    const bare = heard.map((file) => file.replace(/^.*\//, "").replace(/\.\w+$/, ""));
-    const latest = bare.findLastIndex((name) => leadIns.includes(name));
-    if (latest < 0) {
-        return null;
-    }
-    return heard.slice(latest + 1).map(numberSaid).find((number) => number !== null) ?? null;
-}
-
-/// Plays the first lessons as the desktop's test player does, in the games that it knows here (Find the Number,
-/// Let's Count, What's Missing and Peek a Boo): it opens the gift when it drops, and otherwise makes the game's
-/// move. Returns true once the lessons are over, or at a game that it does not know.
-async function playLessons(visit, tally) {
-    const { at, now, heard } = await visit.page.evaluate(() =>
-        ({ at: performance.now(), now: window.pemberlin.report(), heard: window.pemberlinBench.heard }));
-    tally.looks.push({ at, shown: now.scene.length });
-    tally.mostShown = Math.max(tally.mostShown, now.scene.length);
-    if (now.state !== "game") {
-        tally.inLesson = false;
-        tally.heardBefore = heard.length; // the next lesson's announcement comes after
-        if (tally.lessons >= tally.most) {
-            return true;
-        }
-        const next = now.state === "toyBox" && now.input ? shown(now, /continueButtonV2\.png$/) : undefined;
-        if (next) {
-            await visit.page.touchscreen.tap(next.x, next.y);
-            await sleep(1500);
-        }
-        return false;
-    }
-    const bareNames = heard.map((file) => file.replace(/^.*\//, "").replace(/\.\w+$/, ""));
-    if (!tally.inLesson) {
-        tally.inLesson = true;
-        tally.lessons += 1;
-        tally.giftOpened = false;
-    }
-    const announced = bareNames.slice(tally.heardBefore).findLast((name) => announcements.includes(name));
-    if (announced === undefined) {
-        return false;
-    }
-    const move = moves[announced];
-    if (move === undefined) {
-        tally.unknown = announced;
-        return true; // a game that this player does not know
-    }
-    const gift = shown(now, /meterGiftLarge1\.png$/);
-    if (gift) {
-        await visit.page.touchscreen.tap(gift.x, gift.y);
-        tally.touches += 1;
-        tally.gifts += tally.giftOpened ? 0 : 1;
-        tally.giftOpened = true;
-        return false;
-    }
-    const target = move(now, bareNames, tally);
-    if (target?.to !== undefined) {
-        // A drag, by the mouse, which the page takes as one more finger: held until what trails it catches up.
-        const mouse = visit.page.mouse;
-        await mouse.move(target.x, target.y);
-        await mouse.down();
-        await mouse.move(target.to.x, target.to.y, { steps: 8 });
-        await sleep(500);
-        await mouse.up();
-        tally.touches += 1;
-    } else if (target !== null) {
-        await visit.page.touchscreen.tap(target.x, target.y);
-        tally.touches += 1;
-        await sleep(200); // a quick child's pause between two moves
-    }
-    return false;
-}
-
-/// The numbers written in plain digits, back to front, with the two digits of 10 or 11 read together.
-function writtenNumbers(now) {
-    const numbers = [];
-    let loneOne = null;
-    for (const shown of now.scene) {
-        const digit = shown.image.match(/\/(\d)Digit\.png$/);
-        if (digit === null) {
-            loneOne = null;
-            continue;
-        }
-        const value = Number(digit[1]);
-        if (value <= 1 && loneOne !== null && Math.hypot(loneOne.x - shown.x, loneOne.y - shown.y) < shown.width) {
-            numbers[numbers.length - 1] = { value: 10 + value, x: (loneOne.x + shown.x) / 2, y: (loneOne.y + shown.y) / 2,
-                left: Math.min(loneOne.x - loneOne.width / 2, shown.x - shown.width / 2) };
-            loneOne = null;
-        } else {
-            numbers.push({ value, x: shown.x, y: shown.y, left: shown.x - shown.width / 2 });
-            loneOne = value === 1 ? shown : null;
-        }
-    }
-    return numbers;
-}
-
-/// Where each game's next touch goes, from what is shown and heard, or null for none yet.
-const moves = {
-    /// The numeral asked for, once the question has been said.
-    findTheNumber(now, heard, tally) {
-        const leadIns = ["touchThe", "canYouTouchThe", "nowTouchThe"];
-        const asked = numberAsked(heard, leadIns);
-        const latest = heard.findLast((name) => [...leadIns, "bubblesSmall", "thisIsA"].includes(name));
-        if (asked === null || !latest?.endsWith("The")) {
-            return null;
-        }
-        const numeral = now.scene.findLast((item) => item.alpha > 0.99 &&
-            new RegExp(`/(shark|colorful|penguin|aquarium)${asked}\\.png$`).test(item.image));
-        if (!numeral) {
-            return null;
-        }
-        const [across, down] = tries[tally.touches % tries.length];
-        return { x: numeral.x + across * numeral.width, y: numeral.y + down * numeral.height };
-    },
-
-    /// Each of the things to count in turn. The page does not tell which have greyed as they were counted, so
-    /// the player keeps in mind where it touched since the last praise.
-    letsCount2(now, heard, tally) {
-        const praised = heard.filter((name) => name === "clapping" || name === "dingDing").length;
-        if (tally.praised !== praised) {
-            tally.praised = praised;
-            tally.counted = new Set();
-        }
-        const item = now.scene.find((shown) => shown.alpha > 0.99 && !/Particles\//.test(shown.image) &&
-            countables.includes(shown.image.replace(/^.*\//, "").replace(/\d*(@2x)?\.png$/, "")) &&
-            !tally.counted.has(`${Math.round(shown.x)},${Math.round(shown.y)}`));
-        if (!item) {
-            return null;
-        }
-        tally.counted.add(`${Math.round(item.x)},${Math.round(item.y)}`);
-        return item;
-    },
-};
-
-/// Peek a Boo: the number asked for, once it has come all the way out where the guide does not stand. The page
-/// does not tell how far out a number is, so one counts as out once its size has held from one look to the next.
-moves.peekABooGameChosen = (now, heard, tally) => {
-    const asked = numberAsked(heard, ["canYouFindThe"]);
-    const clear = (screen.width / 2) * (1 - 50 / 256); // the stage's middle, less 50 of its 512 units
-    const sizes = new Map();
-    let target = null;
-    for (const item of now.scene) {
-        const number = item.image.match(/\/aquarium(\d+)\.png$/)?.[1];
-        if (number === undefined || item.alpha < 0.99 || item.x < clear || item.x > screen.width) {
-            continue;
-        }
-        sizes.set(number, item.width);
-        if (Number(number) === asked && tally.peeking?.get(number) === item.width) {
-            target = item;
-        }
-    }
-    tally.peeking = sizes;
-    return target;
-};
-
-/// What's Missing: the row of numbers with its gaps below, the choices above; a choice is carried to the first
-/// gap that one of them fills. A row that is all gaps starts with the smallest choice.
-moves.sequenceSolver = (now) => {
-    const middle = screen.height / 2; // the stage's middle: it fills this screen
-    const row = [];
-    const choices = [];
-    for (const number of writtenNumbers(now)) {
-        (number.y < middle + 10 ? choices : row).push({ ...number, isGap: false });
-    }
-    for (const slot of now.scene.filter((item) => /\/sequence[^/]*Slot\.png$/.test(item.image))) {
-        row.push({ x: slot.x, y: slot.y, isGap: true });
-    }
-    row.sort((a, b) => a.x - b.x);
-    choices.sort((a, b) => a.left - b.left);
-    const given = row.findIndex((place) => !place.isGap);
-    let number = given >= 0 ? row[given].value - given : Math.min(...choices.map((choice) => choice.value));
-    for (const place of row) {
-        place.value = place.isGap ? number : place.value;
-        ++number;
-    }
-    const gap = row.find((place) => place.isGap && choices.some((choice) => choice.value === place.value));
-    if (gap === undefined) {
-        return null;
-    }
-    const choice = choices.find((candidate) => candidate.value === gap.value);
-    return { x: choice.x, y: choice.y, to: { x: gap.x, y: gap.y } };
-};
-
-/// The things that Let's Count has the child count, by the bare names of their pictures.
-const countables = ["underwear", "apple", "star", "block", "heart", "smallHeart", "beachBall", "triangle", "circle",
-    "sock", "shirt", "skirt", "book", "butterfly", "duck", "pineapple", "toyCar", "car", "boat", "horseItem", "trumpet",
-    "trainItem", "bear", "pear", "cherry", "plum", "cup", "egg", "iceCreamCone", "mitten", "watermelon", "strawberry",
-    "raspberry", "orange", "lemon", "pepper", "yarn", "mouse", "fish", "candy"];
 
 /// The browser's own pace on this machine: a canvas of the same size that WebGL 2 only clears, each frame.
 async function baselinePace(seconds) {
@@ -519,6 +321,29 @@ function describeFrames(frames) {
         `${fixed(percentile(frames.intervals, 0.99))} ms, longest ${fixed(Math.max(...frames.intervals))} ms`;
 }
 
+/// Memory through the lessons, sampled every few seconds and as each lesson ended: the most of each measure,
+/// the end, and the end of each game's last lesson.
+function describeCourse(course) {
+    if (course.length === 0) {
+        return;
+    }
+    const measures = {
+        "the renderer": (sample) => sample.renderer?.resident, "the GPU process": (sample) => sample.gpu?.resident,
+        "all of Chromium's shares": (sample) => sample.all, "the module": (sample) => sample.wasm,
+        "decoded sound": (sample) => sample.sound, "the JavaScript heap": (sample) => sample.heap,
+    };
+    const one = (sample) => Object.entries(measures).map(([name, of]) => `${name} ${fixed(of(sample))}`).join(", ");
+    console.log(`memory through the lessons, ${course.length} samples, in MiB; at most: ` + Object.entries(measures).map(([name, of]) => {
+        const most = course.reduce((best, sample) => ((of(sample) ?? 0) > (of(best) ?? 0) ? sample : best));
+        return `${name} ${fixed(of(most))} (${most.ended ? "at the end of" : "in"} lesson ${most.during})`;
+    }).join(", "));
+    console.log(`  at the end: ${one(course.at(-1))}`);
+    const lastOf = new Map(course.filter((sample) => sample.ended).map((sample) => [sample.game, sample]));
+    for (const [game, sample] of lastOf) {
+        console.log(`  at the end of the last lesson of ${game} (lesson ${sample.during}): ${one(sample)}`);
+    }
+}
+
 async function measure() {
     const baseline = await baselinePace(quick ? 2 : 5);
     const server = await serveSite();
@@ -547,13 +372,26 @@ async function measure() {
                 await framesFor(visit, 2); // the logo's fade into the title card
                 const titleFrames = await framesFor(visit, watch.title);
                 visit.samples.push({ at: "title card", ...(await memoryOf(visit)) });
-                const tally = {
-                    looks: [], mostShown: 0, touches: 0, gifts: 0, lessons: 0, most: quick ? 1 : 6, inLesson: false,
-                    unknown: null, heardBefore: 0, giftOpened: false, praised: -1, counted: new Set(),
-                };
+                const tally = newTally(quick ? 1 : Infinity);
                 const again = shown(await report(visit.page), /titlePlayButtonV2\.png$/) ?? play;
                 await visit.page.touchscreen.tap(again.x, again.y);
-                const lessonFrames = await framesFor(visit, watch.lesson, () => playLessons(visit, tally));
+                // Memory every few seconds, and as each lesson ends.
+                let ended = 0;
+                const course = [];
+                const lessonFrames = await framesFor(visit, watch.lesson, async () => {
+                    const done = await playLessons(visit.page, tally);
+                    const over = tally.lessons.filter((lesson) => lesson.ended !== undefined);
+                    if (over.length > ended) {
+                        ended = over.length;
+                        course.push({ ...(await memoryOf(visit)), during: ended, ended: true, game: over.at(-1).game });
+                        console.log(`lesson ${ended}, ${over.at(-1).game}, won at ${fixed(over.at(-1).ended / 1000)} s of game time`);
+                    }
+                    return done;
+                }, async () => course.push({ ...(await memoryOf(visit)), during: tally.lessons.length }));
+                if (!quick && !tally.over) {
+                    throw new Error(`the course did not end within ${watch.lesson / 60} minutes: ${tally.lessons.length} lessons ` +
+                        `begun, the last of them ${tally.lessons.at(-1)?.game}`);
+                }
                 visit.samples.push({ at: "after the lessons", ...(await memoryOf(visit)) });
                 const kept = await visit.page.evaluate(async () => {
                     const registration = await navigator.serviceWorker.ready;
@@ -561,7 +399,7 @@ async function measure() {
                 });
                 await sleep(1000); // the last of the worker's answers are counted
                 visit.samples.push({ at: "the site kept", ...(await memoryOf(visit)) });
-                detail = { visit, titleFrames, lessonFrames, tally, kept, final: await report(visit.page),
+                detail = { visit, titleFrames, lessonFrames, tally, course, kept, final: await report(visit.page),
                     files: filesOf(visit.network.responses, server.address) };
             } finally {
                 if (number < visits - 1 || detail === null) {
@@ -604,14 +442,19 @@ function print(launches, detail, address, baseline) {
     console.log(`  failed requests of the site: ${failures.length ? failures.join("; ") : "none"}`);
 
     console.log(`title card, ${watch.title} s: ${describeFrames(titleFrames)}`);
-    console.log(`lessons: ${tally.lessons} begun, ${tally.gifts} gifts opened, ${tally.touches} touches, up to ${tally.mostShown} things shown, ` +
-        `${tally.unknown ? `stopped at a game it does not know (${tally.unknown}), ` : ""}ended on ${detail.final.state} at ${fixed(detail.final.now / 1000)} s of game time: ${describeFrames(lessonFrames)}`);
+    const games = [...new Set(tally.lessons.map((lesson) => lesson.game))];
+    const count = (game) => tally.lessons.filter((lesson) => lesson.game === game).length;
+    console.log(`lessons: ${tally.lessons.length} begun (${games.map((game) => `${game} ${count(game)}`).join(", ")}), ` +
+        `${tally.over ? "the whole course, to a full toy box, " : ""}${tally.gifts} gifts opened, ${tally.touches} touches, ` +
+        `up to ${tally.mostShown} things shown, ended on ${detail.final.state} at ${fixed(detail.final.now / 1000)} s of ` +
+        `game time: ${describeFrames(lessonFrames)}`);
     const busy = busiest(lessonFrames, tally.looks);
     console.log(`  in the busiest tenth (${busy.most} things shown or more): ${describeFrames(busy)}`);
     for (const sample of visit.samples) {
         console.log(`memory at ${sample.at}: module ${fixed(sample.wasm)} MiB, JavaScript heap ${fixed(sample.heap)} MiB, ` +
             `decoded sound ${fixed(sample.sound)} MiB; ${describeProcesses(sample)}`);
     }
+    describeCourse(detail.course);
     console.log(`page errors: ${visit.errors.length ? visit.errors.join("; ") : "none"}`);
 }
 

@@ -6,7 +6,7 @@
     const clock = performance.now.bind(performance);
     const bench = {
         /// [when the frame began, how long its work took], in milliseconds of the page's clock, for each frame
-        /// from the game's first on.
+        /// from the game's first on that the benchmark has not yet taken away.
         frames: [],
         firstGameFrame: null,
         /// The end of the first frame that drew the logo with every picture it needs.
