@@ -1,36 +1,75 @@
 #include "host/web/webPictures.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 
 namespace pemberlin {
+namespace {
 
-extern "C" void pemberlinPictureArrived(WebPictures* receiver, std::size_t ticket, Pixel* pixels, int width,
-                                        int height) {
-    receiver->arrived(ticket, pixels, {width, height});
-    std::free(pixels);
+/// Pictures asked for ahead wait while so many are on their way or wait to be taken, since each may hold
+/// megabytes of the module's memory once it has arrived; one that the screen needs now is always asked for.
+constexpr std::size_t mostAhead = 6;
+
+} // namespace
+
+extern "C" Pixel* pemberlinPicturePixels(WebPictures* receiver, int width, int height) {
+    return receiver->pixelsFor({width, height});
 }
 
-void WebPictures::arrived(std::size_t ticket, const Pixel* pixels, PixelSize size) {
-    Bitmap picture;
-    if (pixels != nullptr && size.width > 0 && size.height > 0) {
-        picture = Bitmap(size.width, size.height);
-        std::memcpy(picture.pixels.data(), pixels, picture.pixels.size() * sizeof(Pixel));
-        premultiplyAlpha(picture);
-    }
+extern "C" void pemberlinPictureArrived(WebPictures* receiver, std::size_t ticket, int width, int height) {
+    receiver->arrived(ticket, {width, height});
+}
+
+Pixel* WebPictures::pixelsFor(PixelSize size) {
+    arriving.width = std::max(size.width, 0);
+    arriving.height = std::max(size.height, 0);
+    // Shrinking keeps the capacity, so the largest picture so far sets the memory that arrivals take.
+    arriving.pixels.resize(static_cast<std::size_t>(arriving.width) * arriving.height);
+    return arriving.pixels.data();
+}
+
+void WebPictures::arrived(std::size_t ticket, PixelSize size) {
     const std::string& path = tickets.at(ticket);
+    const bool isPicture =
+        size.width > 0 && size.height > 0 && size.width == arriving.width && size.height == arriving.height;
     if (asked.erase(path) > 0) {
-        done.insert_or_assign(path, preparePictureTexture(picture));
+        if (isPicture) {
+            premultiplyAlpha(arriving);
+        }
+        done.insert_or_assign(path, isPicture ? preparePictureTexture(arriving) : TextureImage{});
     }
+    askLater();
 }
 
 void WebPictures::request(const std::string& path, bool isUrgent) {
     if (asked.contains(path) || done.contains(path)) {
         return;
     }
+    const auto waiting = std::ranges::find(later, path);
+    if (waiting != later.end()) {
+        if (!isUrgent) {
+            return;
+        }
+        later.erase(waiting);
+    }
+    if (isUrgent || asked.size() + done.size() < mostAhead) {
+        ask(path, isUrgent);
+    } else {
+        later.push_back(path);
+    }
+}
+
+void WebPictures::ask(const std::string& path, bool isUrgent) {
     asked.insert(path);
     tickets.push_back(path);
     pageFetchPicture(this, tickets.size() - 1, path.data(), path.size(), isUrgent ? 1 : 0);
+}
+
+void WebPictures::askLater() {
+    while (!later.empty() && asked.size() + done.size() < mostAhead) {
+        const std::string path = std::move(later.front());
+        later.pop_front();
+        ask(path, false);
+    }
 }
 
 std::optional<PictureDecoder::Decoded> WebPictures::takeWaiting(const std::string& path) {
@@ -49,6 +88,7 @@ WebPictures::take(std::map<std::string, TextureImage>::iterator found) {
         return std::nullopt;
     }
     auto job = done.extract(found);
+    askLater();
     return Decoded{std::move(job.key()), std::move(job.mapped())};
 }
 

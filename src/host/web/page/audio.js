@@ -36,6 +36,7 @@ const mixer = {
     decoded: new Map(),              // path to {buffer, size}, the least recently heard first
     decodedBytes: 0,
     playing: new Map(),              // path to the number of voices that play it now
+    awaited: new Map(),              // path to the number of voices that wait for its decoding to begin
     decoding: new Map(),             // path to a promise of its AudioBuffer, or of null
     warming: Promise.resolve(),      // the sounds decoded ahead of their first play, one after another
     channels: Array.from({ length: channelCount + 1 }, () => ({
@@ -164,7 +165,8 @@ function keep(path, buffer) {
         if (mixer.decodedBytes <= mostDecodedBytes) {
             break;
         }
-        if (oldest !== path && !mixer.playing.has(oldest)) {
+        // One that a voice waits for would be held by it all the same, and decoded again when next heard.
+        if (oldest !== path && !mixer.playing.has(oldest) && !mixer.awaited.has(oldest)) {
             mixer.decoded.delete(oldest);
             mixer.decodedBytes -= oldSize;
         }
@@ -214,10 +216,18 @@ function commit() {
         });
         return;
     }
+    starts.forEach(({ path }) => count(mixer.awaited, path, 1));
     Promise.all(starts.map(({ path }) => decode(path))).then((buffers) => {
+        starts.forEach(({ path }) => count(mixer.awaited, path, -1));
         const later = context.currentTime + lead;
         starts.forEach((start, i) => begin(start, buffers[i], later));
     });
+}
+
+/// Counts voices by path, in a map that holds only those with some.
+function count(voices, path, change) {
+    const left = (voices.get(path) ?? 0) + change;
+    left === 0 ? voices.delete(path) : voices.set(path, left);
 }
 
 function setVolume(channel, when, isNewSound) {
@@ -258,10 +268,9 @@ function begin({ channel, generation, path, loops }, buffer, when) {
         source.stop(when + (loops + 1) * buffer.duration);
     }
     const voice = { source, gain };
-    mixer.playing.set(path, (mixer.playing.get(path) ?? 0) + 1);
+    count(mixer.playing, path, 1);
     source.onended = () => {
-        const left = mixer.playing.get(path) - 1;
-        left === 0 ? mixer.playing.delete(path) : mixer.playing.set(path, left);
+        count(mixer.playing, path, -1);
         gain.disconnect();
         if (channel.voice === voice) {
             channel.voice = null;

@@ -2,7 +2,7 @@
 // fonts that ship, measured and drawn by a canvas; messages, links and the console.
 
 import { openLink } from "./links.js";
-import { longestSide, mostPixels, pixelsOf, shapeOfFile } from "./shapes.js";
+import { longestSide, mostPixels, pixelsOf, release, shapeOfFile } from "./shapes.js";
 import { site } from "./site.js";
 import { documentFile } from "./storage.js";
 
@@ -156,7 +156,9 @@ export function imports(runtime, { showAlert }) {
             }
             view().setInt32(measured, width, true);
             view().setInt32(measured + 4, height, true);
-            return runtime.writeBytes(new Uint8Array(image.buffer));
+            const pointer = runtime.writeBytes(new Uint8Array(image.buffer));
+            release(image.buffer);
+            return pointer;
         },
         /// The length of a picture's hit mask file, with a copy at the pointer written to `out`; -1 for none.
         hitMask(path, length, out) {
@@ -188,9 +190,13 @@ export function imports(runtime, { showAlert }) {
             decodePicture(text(path, length), isUrgent !== 0)
                 .catch(() => null)
                 .then((image) => {
-                    const pointer = image === null ? 0 : runtime.writeBytes(new Uint8Array(image.data.buffer));
-                    runtime.exports.pemberlin_picture_arrived(receiver, ticket, pointer, image?.width ?? 0,
-                        image?.height ?? 0);
+                    const { width = 0, height = 0 } = image ?? {};
+                    if (image !== null) {
+                        const pointer = runtime.exports.pemberlin_picture_pixels(receiver, width, height);
+                        runtime.bytes().set(image.data, pointer);
+                        release(image.data.buffer);
+                    }
+                    runtime.exports.pemberlin_picture_arrived(receiver, ticket, width, height);
                 });
         },
         showAlert(title, titleLength, message, messageLength, button, buttonLength) {
