@@ -131,6 +131,27 @@ test("what one step asks is heard from the same sample, even when a sound must w
     assert.equal(new Set(starts.map(({ when }) => when)).size, 1, JSON.stringify(starts));
 });
 
+test("two long sounds begun in one step, more than the decoded sounds may hold, are both kept for the next time", async () => {
+    await openMixer();
+    await browser.page.mouse.click(10, 10);
+    const again = await browser.page.evaluate(async () => {
+        const layers = [window.mixer.load("Audio/musicMenu.mp3"), window.mixer.load("Audio/musicMenuShaker.mp3")];
+        await window.mixer.filesIn(2);
+        const playBoth = () => {
+            layers.forEach((layer, index) => window.mixer.play(index + 1, layer, -1));
+            window.mixer.commit();
+        };
+        playBoth();
+        while (window.starts.length < 2) { // both wait for their decoding
+            await new Promise((resolve) => setTimeout(resolve, 10));
+        }
+        const before = window.starts.length;
+        playBoth(); // each decoded already: they begin within the step
+        return window.starts.length - before;
+    });
+    assert.equal(again, 2);
+});
+
 test("a fade to silence leaves the sound playing, and a stop lets it die away at once", async () => {
     await openMixer();
     await browser.page.mouse.click(10, 10);
