@@ -36,6 +36,9 @@ public:
     Screens screens;
     InputGate gate;
 
+    /// The promotion kit builds the rest of the game at once where the record lives in the cloud store.
+    Millis quietTime() const { return myData.useSaveFiles ? logoTime : 0ms; }
+
 private:
     void setUpDevice();
     void init();
@@ -202,6 +205,10 @@ ScreenState App::currentState() const {
 
 bool App::buttonsActive() const {
     return run->gate.buttonsActive();
+}
+
+Millis App::quietTime() const {
+    return run->quietTime();
 }
 
 } // namespace pemberlin

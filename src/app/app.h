@@ -20,6 +20,10 @@ public:
     ScreenState currentState() const;
     bool buttonsActive() const;
 
+    /// Until this much of the game's time has passed, start-up shows only its logo: it measures no text and
+    /// takes no touch, so a host may let its fonts and its pictures' hit masks arrive meanwhile.
+    Millis quietTime() const;
+
     Engine engine;
 
 private:

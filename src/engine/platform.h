@@ -79,8 +79,9 @@ public:
     virtual std::optional<PictureId> loadPicture(Folder folder, std::string_view path,
                                                  std::string_view suffix) = 0;
 
-    /// Where a loaded picture shows, known as soon as `loadPicture` has returned. Nothing when it shows all
-    /// over its box, or when the host cannot tell: then the whole box takes touches.
+    /// Where a loaded picture shows, known as soon as `loadPicture` has returned, or else once the host has
+    /// had the stage review its masks. Nothing when it shows all over its box, or when the host cannot tell:
+    /// then the whole box takes touches.
     virtual std::optional<HitMask> hitMask(PictureId picture) const = 0;
 
     /// A picture of all that the screen shows now, at its full resolution.

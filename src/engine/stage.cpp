@@ -163,6 +163,17 @@ const Picture& Stage::picture(std::string_view path, Folder folder) {
     return pictures.emplace(path, std::move(loaded)).first->second;
 }
 
+void Stage::reviewHitMasks() {
+    for (auto& pictures : picturesByFolder) {
+        for (auto& entry : pictures) {
+            Picture& known = entry.second;
+            if (known.id) {
+                known.hitMask = graphics.hitMask(*known.id);
+            }
+        }
+    }
+}
+
 void Stage::drawList(std::vector<DrawItem>& items) const {
     items.clear();
     collectDrawItems(*rootGroup, {}, items);

@@ -48,6 +48,10 @@ public:
     /// The picture of a file, loaded at its first use. The reference lasts as long as the stage.
     const Picture& picture(std::string_view path, Folder folder = Folder::resources);
 
+    /// Asks the host again where each loaded picture shows, for a host that learns it only after it has
+    /// loaded some of them.
+    void reviewHitMasks();
+
     /// The group that holds everything.
     const Node& root() const { return rootGroup; }
     const Viewport& viewport() const { return view; }

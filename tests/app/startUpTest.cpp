@@ -1,11 +1,43 @@
 // Start-up, from the logo to the title card.
+#include "app/app.h"
 #include "host/deviceProfiles.h"
+#include "host/resourceFolder.h"
 #include "support/testing.h"
 
 #include <set>
 
 namespace pemberlin {
 namespace {
+
+/// The headless host's graphics, noting the game's time at the first text that it measures.
+class MeasuringGraphics final : public Graphics {
+public:
+    explicit MeasuringGraphics(Graphics& inner) : inner(inner) {}
+
+    std::optional<PictureId> loadPicture(Folder folder, std::string_view path,
+                                         std::string_view suffix) override {
+        return inner.loadPicture(folder, path, suffix);
+    }
+    std::optional<HitMask> hitMask(PictureId picture) const override { return inner.hitMask(picture); }
+    std::optional<PictureId> captureScreen(const Stage& stage) override { return inner.captureScreen(stage); }
+    void saveCapture(PictureId capture, std::string_view name) override { inner.saveCapture(capture, name); }
+    double textWidth(std::string_view font, double size, std::string_view line) override {
+        measured();
+        return inner.textWidth(font, size, line);
+    }
+    double lineHeight(std::string_view font, double size) override {
+        measured();
+        return inner.lineHeight(font, size);
+    }
+
+    const Engine* engine = nullptr; ///< null while the game is being made, at the time 0
+    std::optional<Millis> firstText;
+
+private:
+    void measured() { firstText = firstText.value_or(engine != nullptr ? engine->now() : 0ms); }
+
+    Graphics& inner;
+};
 
 TEST(Logo, FadesInStandsAndFadesOutWithTheInputShut) {
     GameHarness game;
@@ -74,6 +106,31 @@ TEST(StartUp, NeedsNeitherResourcesNorAPlaceToSave) {
     game.waitForInput(4s);
     EXPECT_THAT(game.missing(), testing::IsSupersetOf({"Images/UI/logoText.png", "Audio/logoVO.mp3"}));
     EXPECT_EQ(game.snapshot().width, 1024);
+}
+
+// A host may let the fonts arrive while the logo stands, so start-up measures no text until its quiet time
+// is over.
+TEST(StartUp, MeasuresNoTextBeforeItsQuietTimeOnEveryDevice) {
+    for (const std::string& name : deviceProfileNames()) {
+        SCOPED_TRACE(name);
+        const DeviceProfile& profile = deviceProfile(name);
+        const Device device = profile.device(false);
+        BuildSettings version = builtInSettings();
+        version.appStore = profile.storeVariant(version.appStore);
+        const TemporaryFolder documents;
+        FolderStorage storage(findResourceFolder(), documents.path(), Durability::cached);
+        HeadlessHost host(device, storage, 1'700'000'000, nullptr);
+        MeasuringGraphics graphics(host.display);
+        App app(Platform{device, storage, graphics, host.mixer, host.offline, host.system}, version);
+        graphics.engine = &app.engine;
+        while (!app.buttonsActive()) {
+            ASSERT_LT(app.engine.now(), 5s);
+            app.engine.step();
+        }
+        ASSERT_TRUE(graphics.firstText.has_value());
+        EXPECT_GE(*graphics.firstText, app.quietTime());
+        EXPECT_EQ(app.quietTime(), name == "appletv" ? 0ms : 1100ms);
+    }
 }
 
 } // namespace

@@ -92,6 +92,52 @@ for (const screen of screens) {
     });
 }
 
+// The logo's frames need neither the fonts nor the hit masks, so the game starts without them; should they still
+// be on their way when the logo has stood its time, the game's clock waits for them, and start-up goes on from
+// there as on the desktop.
+test("fonts and hit masks that come late hold the game's clock at the logo, and start-up then goes on as on the desktop", async (t) => {
+    const [tablet] = screens;
+    const game = await openGame(tablet);
+    const { page, problems } = game;
+    let release;
+    const released = new Promise((go) => (release = go));
+    try {
+        await page.route(/\/(Fonts\/[^/]*\.ttf|hitMasks\.json)$/, async (route) => {
+            await released;
+            await route.continue();
+        });
+        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        await playUntil(page, 1000);
+        await page.clock.runFor(2000);
+        const held = await report(page);
+        assert.ok(held.now > 1000 && held.now < 1100, `the game's clock waits before its quiet time ends: ${held.now}`);
+        assert.ok(held.scene.some((item) => item.image === "Images/UI/logoText.png" && item.alpha === 1), "the logo stands");
+
+        release();
+        const timeline = [];
+        for (const moment of [1800, 6000]) {
+            await playUntil(page, moment);
+            timeline.push(await report(page));
+        }
+        const [fading, title] = timeline;
+        const [desktopFading] = driven("tablet", [`wait ${fading.now}`, "scene"]).slice(-1);
+        const alphas = (scene) => scene.filter((item) => /logo/.test(item.image)).map((item) => [item.image, item.alpha.toFixed(3)]);
+        assert.ok(alphas(fading.scene).some(([, alpha]) => alpha > 0 && alpha < 1), "the logo fades out");
+        assert.deepEqual(alphas(fading.scene), alphas(desktopFading.scene));
+
+        const browserFrame = await stillFrame(page);
+        const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-")), "title.png");
+        driven("tablet", [`wait ${title.now}`, `shot ${shot}`]);
+        const apart = await difference(page, browserFrame, fs.readFileSync(shot));
+        t.diagnostic(`the title card after late fonts differs from the desktop's by ${JSON.stringify(apart)}`);
+        assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
+        assert.deepEqual(problems, []);
+    } finally {
+        release();
+        await game.browser.close();
+    }
+});
+
 // A new size lays the screen out again as a new start on it would, on the same record, even in the middle of a
 // lesson; a turn to portrait and back, which leaves the screen's facts as they were, goes on playing.
 test("a resize starts the game again on the new screen and keeps its stars, and a turn there and back does not", async (t) => {

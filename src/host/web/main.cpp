@@ -65,10 +65,12 @@ pemberlinRestart(Game* game, int pixelWidth, int pixelHeight, int left, int top,
     game->start();
 }
 
-/// An animation frame, `elapsed` milliseconds after the one before, into a canvas of that many pixels.
-__attribute__((export_name("pemberlin_frame"))) void pemberlinFrame(Game* game, double elapsed, int width,
-                                                                    int height) {
-    game->host.frame(game->app->engine, Millis(elapsed), {width, height});
+/// An animation frame, `elapsed` milliseconds after the one before, into a canvas of that many pixels. 1
+/// while the game's clock is held for the fonts or hit masks still on their way, when its sound waits too.
+__attribute__((export_name("pemberlin_frame"))) int pemberlinFrame(Game* game, double elapsed, int width,
+                                                                   int height) {
+    return game->host.frame(game->app->engine, Millis(elapsed), {width, height}, game->app->quietTime()) ? 1
+                                                                                                         : 0;
 }
 
 /// A finger (the mouse is -1) at a pixel of the canvas; `phase` counts as `TouchPhase` does.

@@ -57,20 +57,44 @@ std::optional<PictureId> WebDisplay::loadPicture(Folder folder, std::string_view
                 folder == Folder::documents ? std::string(documentsPrefix).append(name) : std::string(name);
             sources.push_back({source});
             const auto picture = static_cast<PictureId>(sources.size() - 1);
-            // A resource brings its mask from the build; a download's is made from its pixels, as the desktop
-            // makes it.
-            const auto maskFile = folder == Folder::resources ? hitMaskFile(path) : std::nullopt;
-            const auto mask = maskFile                      ? decodeHitMask(*maskFile)
-                              : folder == Folder::documents ? makeHitMask(documentShape(name))
-                                                            : std::nullopt;
-            if (mask) {
-                hitMasks.emplace(picture, *mask);
+            if (folder == Folder::resources && !hasFontsAndMasks()) {
+                unmasked.emplace_back(picture, path);
+            } else {
+                learnMask(picture, folder, path, name);
             }
             return picture;
         }
     }
     reportMissing(path);
     return std::nullopt;
+}
+
+void WebDisplay::learnMask(PictureId picture, Folder folder, std::string_view path, std::string_view name) {
+    // A resource brings its mask from the build; a download's is made from its pixels, as the desktop makes
+    // it.
+    const auto maskFile = folder == Folder::resources ? hitMaskFile(path) : std::nullopt;
+    const auto mask = maskFile                      ? decodeHitMask(*maskFile)
+                      : folder == Folder::documents ? makeHitMask(documentShape(name))
+                                                    : std::nullopt;
+    if (mask) {
+        hitMasks.emplace(picture, *mask);
+    }
+}
+
+bool WebDisplay::hasFontsAndMasks() {
+    hasEverything = hasEverything || pageFontsAndMasksArrived() != 0;
+    return hasEverything;
+}
+
+bool WebDisplay::learnLateMasks() {
+    if (unmasked.empty() || !hasFontsAndMasks()) {
+        return false;
+    }
+    for (const auto& [picture, path] : unmasked) {
+        learnMask(picture, Folder::resources, path, path);
+    }
+    unmasked.clear();
+    return true;
 }
 
 bool WebDisplay::isUsable(Folder folder, const std::string& path) const {

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
 
 namespace pemberlin {
 
@@ -24,6 +26,8 @@ __attribute__((import_module("page"), import_name("documentAlpha"))) int
 pageDocumentAlpha(const char* path, std::size_t length, std::uint8_t** alpha);
 __attribute__((import_module("page"), import_name("pictureSize"))) int pagePictureSize(const char* path,
                                                                                        std::size_t length);
+/// 1 once every font and every picture's hit mask has arrived, which the page downloads while the logo shows.
+__attribute__((import_module("page"), import_name("fontsAndMasksArrived"))) int pageFontsAndMasksArrived();
 }
 
 class WebDisplay final : public Graphics {
@@ -36,6 +40,14 @@ public:
 
     /// How many pictures are on their way.
     std::size_t picturesPending() const { return pictures.pendingCount(); }
+
+    /// Whether the page has every font and every hit mask. Until then the game may show pictures, but must
+    /// neither measure a text nor take a touch.
+    bool hasFontsAndMasks();
+
+    /// True once, when the masks of pictures loaded before they arrived are known at last: the stage must
+    /// then review its masks.
+    bool learnLateMasks();
 
     std::optional<PictureId> loadPicture(Folder folder, std::string_view path,
                                          std::string_view suffix) override;
@@ -51,6 +63,7 @@ public:
 
 private:
     bool isUsable(Folder folder, const std::string& path) const;
+    void learnMask(PictureId picture, Folder folder, std::string_view path, std::string_view name);
 
     Storage& storage;
     MissingFileReport reportMissing;
@@ -58,6 +71,8 @@ private:
     WebPictures pictures;
     std::vector<PictureSource> sources;
     std::map<PictureId, HitMask> hitMasks;
+    std::vector<std::pair<PictureId, std::string>> unmasked; ///< loaded before the masks arrived, with paths
+    bool hasEverything = false;
     std::optional<Renderer> renderer; ///< made at the first frame
 };
 

@@ -22,16 +22,23 @@ void WebHost::moveTo(int pixelWidth, int pixelHeight, Device::Insets unsafe) {
     network.forgetRequests();
 }
 
-void WebHost::frame(Engine& engine, Millis elapsed, PixelSize canvas) {
+bool WebHost::frame(Engine& engine, Millis elapsed, PixelSize canvas, Millis quietTime) {
     lastCanvas = canvas;
-    const int steps = pacer.stepsFor(elapsed);
-    if (steps == 0) {
-        return;
+    if (display.learnLateMasks()) {
+        engine.stage.reviewHitMasks();
     }
-    for (int step = 0; step < steps; ++step) {
+    // A step more than needed, so that no rounding of the game's time lets the quiet time slip past.
+    const auto isHeld = [&] {
+        return !display.hasFontsAndMasks() && engine.now() + 2 * stepLength > quietTime;
+    };
+    const int steps = pacer.stepsFor(elapsed);
+    for (int step = 0; step < steps && !isHeld(); ++step) {
         engine.step();
     }
-    display.drawFrame(engine.stage, canvas);
+    if (steps > 0) {
+        display.drawFrame(engine.stage, canvas);
+    }
+    return isHeld();
 }
 
 void WebHost::touch(Engine& engine, std::int64_t finger, TouchPhase phase, Point pixel) const {

@@ -23,8 +23,10 @@ public:
 
     Platform platform() { return {device, storage, display, mixer, network, system}; }
 
-    /// Steps the engine for the time that has passed since the last frame, then draws into the canvas.
-    void frame(Engine& engine, Millis elapsed, PixelSize canvas);
+    /// Steps the engine for the time that has passed since the last frame, then draws into the canvas. Past
+    /// the game's quiet time the game's clock is held, as for a hidden page, until the page has every font
+    /// and hit mask: true while it is held.
+    bool frame(Engine& engine, Millis elapsed, PixelSize canvas, Millis quietTime);
 
     /// Draws the stage as it is, into the canvas of the last frame.
     void draw(const Stage& stage) { display.drawFrame(stage, lastCanvas); }

@@ -1,6 +1,6 @@
 // Loads the game's module: a tiny WASI for the C library (the console, the clocks, chance), the runtime that
 // the page's modules share, and the import object of every module. The game starts only when all that the
-// modules asked to do before it (loading the saved record, the fonts, the list of files) is done.
+// modules asked to do before it (loading the saved record and the list of files) is done.
 
 import * as audio from "./audio.js";
 import * as gl from "./gl.js";

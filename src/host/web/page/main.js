@@ -28,6 +28,7 @@ const element = (id) => document.getElementById(id);
 const canvas = element("game");
 const state = {
     runtime: null, game: 0, problem: null, lastFrame: 0, frameTimes: [], facts: null, offline: null, noticeTimer: 0,
+    waiting: false, // the game's clock is held for its fonts and hit masks
 };
 
 /// How long the page's size must hold still before the game is laid out anew, so that a turn or a dragged
@@ -129,8 +130,12 @@ function frame(time) {
     fitCanvas();
     try {
         const begun = performance.now();
-        state.runtime.exports.pemberlin_frame(state.game, elapsed, canvas.width, canvas.height);
+        const waiting = state.runtime.exports.pemberlin_frame(state.game, elapsed, canvas.width, canvas.height) !== 0;
         state.frameTimes.push(performance.now() - begun);
+        if (waiting !== state.waiting) {
+            state.waiting = waiting;
+            holdSound();
+        }
         if (state.frameTimes.length > 600) {
             state.frameTimes.shift();
         }
@@ -140,6 +145,9 @@ function frame(time) {
     }
     requestAnimationFrame(frame);
 }
+
+/// While the game stands still, its sound waits with it.
+const holdSound = () => hold(document.hidden || upright.matches || state.waiting);
 
 /// Touches, the mouse and keys, from the first touch on. The mouse is one more finger.
 function listen() {
@@ -187,8 +195,6 @@ function listen() {
 
     const cancel = () => exports.pemberlin_cancel_touch(state.game);
     addEventListener("blur", cancel);
-    // While the game stands still, its sound waits with it.
-    const holdSound = () => hold(document.hidden || upright.matches);
     upright.addEventListener("change", () => {
         if (upright.matches) {
             cancel(); // the picture covers the game

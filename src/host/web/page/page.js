@@ -15,6 +15,7 @@ const held = {
     files: new Map(), // the site's files by path, from site.json
     fonts: new Map(), // a font's name as the game gives it to {family, ascent, height} per unit of size
     hitMasks: new Map(), // a picture's hit mask file by its path, as bytes
+    hasFontsAndMasks: false, // every font and every hit mask is in
     failures: [],     // told of each file of the game's own that could not be downloaded
 };
 
@@ -41,18 +42,30 @@ function metricsOf(bytes) {
     return { unitsPerEm, ascender: data.getInt16(hhea + 4), descender: data.getInt16(hhea + 6) };
 }
 
+/// The bytes of a file of the game's own that comes after what the logo needs, or null when it could not be
+/// had, which stops the game.
+async function following(path) {
+    const answer = await fetch(path, { priority: "low" }).catch(() => null);
+    const bytes = answer?.ok ? await answer.arrayBuffer().catch(() => null) : null;
+    if (bytes === null) {
+        failed(path);
+    }
+    return bytes;
+}
+
 /// Loads every font of the site, each under a family named for its file.
 async function loadFonts(files) {
     const loads = [...files.keys()].filter((path) => /^Fonts\/.*\.(ttf|otf)$/i.test(path)).map(async (path) => {
-        const answer = await fetch(path);
-        if (!answer.ok) {
+        const bytes = await following(path);
+        if (bytes === null) {
+            return;
+        }
+        const family = `pemberlin-${path.slice(6).replace(/\W/g, "-")}`;
+        const face = new FontFace(family, bytes);
+        if ((await face.load().catch(() => null)) === null) {
             failed(path);
             return;
         }
-        const bytes = await answer.arrayBuffer();
-        const family = `pemberlin-${path.slice(6).replace(/\W/g, "-")}`;
-        const face = new FontFace(family, bytes);
-        await face.load();
         document.fonts.add(face);
         const file = path.slice(6);
         const metrics = { family, ...metricsOf(bytes) };
@@ -75,12 +88,11 @@ function heightAt(metrics, pixels) {
 
 /// Every picture's hit mask, which the game reads as it loads the picture.
 async function loadHitMasks() {
-    const answer = await fetch("hitMasks.json");
-    if (!answer.ok) {
-        failed("hitMasks.json");
+    const bytes = await following("hitMasks.json");
+    if (bytes === null) {
         return;
     }
-    for (const [path, base64] of Object.entries(await answer.json())) {
+    for (const [path, base64] of Object.entries(JSON.parse(new TextDecoder().decode(bytes)))) {
         held.hitMasks.set(path, Uint8Array.from(atob(base64), (character) => character.charCodeAt(0)));
     }
 }
@@ -107,12 +119,11 @@ async function decodePicture(path, isUrgent) {
 }
 
 export function imports(runtime, { showAlert }) {
-    runtime.before(
-        site().then(async ({ files }) => {
-            held.files = files;
-            await Promise.all([loadFonts(files), loadHitMasks()]);
-        }),
-    );
+    runtime.before(site().then(({ files }) => (held.files = files)));
+    // The logo's frames need neither: they come while it shows, and the game waits for them only if it must.
+    // A list that cannot be had stops the game before it starts.
+    Promise.all([site().then(({ files }) => loadFonts(files)), loadHitMasks()])
+        .then(() => (held.hasFontsAndMasks = true), () => {});
     const text = (pointer, length) => runtime.readString(pointer, length);
     const view = () => new DataView(runtime.exports.memory.buffer);
 
@@ -179,6 +190,7 @@ export function imports(runtime, { showAlert }) {
             view().setUint32(out, runtime.writeBytes(shape.alpha), true);
             return shape.width * 65536 + shape.height;
         },
+        fontsAndMasksArrived: () => Number(held.hasFontsAndMasks),
         pictureSize(path, length) {
             const file = held.files.get(text(path, length));
             const { width = 0, height = 0 } = file ?? {};
