@@ -138,6 +138,63 @@ test("fonts and hit masks that come late hold the game's clock at the logo, and 
     }
 });
 
+// A phone's browser may take the drawing context away, in the background or at a driver's reset, and give it
+// back later: the game waits meanwhile, then goes on where it was, and draws what it drew before.
+test("a drawing context lost in the middle of a lesson and given back leaves the game where it was, with its star", async () => {
+    const [tablet] = screens;
+    const game = await openGame(tablet);
+    const { page, problems } = game;
+    // The extension is had only while the context is there.
+    const context = (action) => page.evaluate((name) => {
+        window.losing ??= document.getElementById("game").getContext("webgl2").getExtension("WEBGL_lose_context");
+        window.losing[name]();
+    }, action);
+    try {
+        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        await playUntil(page, 6000);
+        await winTheFirstStar(page);
+        const before = await report(page);
+        const drawn = await stillFrame(page);
+
+        await context("loseContext");
+        await page.clock.runFor(2000);
+        assert.equal((await report(page)).now, before.now, "the game waits without its drawing");
+        await context("restoreContext");
+        await frameUntil(page, () => !document.getElementById("game").getContext("webgl2").isContextLost(), "the context",
+            { frames: 0 });
+        await page.clock.runFor(50); // a frame or two, which ask for the pictures again
+        await frameUntil(page, () => window.pemberlin.report().picturesPending === 0, "the pictures again");
+        const restored = await report(page);
+        assert.equal(restored.now, before.now, "the game waits for its pictures");
+        assert.deepEqual(restored.scene, before.scene);
+        const apart = await difference(page, drawn, await stillFrame(page));
+        assert.ok(looksTheSame(apart), `the frame differs: ${JSON.stringify(apart)}`);
+
+        await playUntil(page, before.now + 2000);
+        const after = await report(page);
+        assert.equal(after.state, "game");
+        assert.ok(after.scene.some((item) => item.image === "Images/UI/meterStar.png" && item.alpha > 0.5), "the star stays");
+        assert.deepEqual(problems, []);
+    } finally {
+        await game.browser.close();
+    }
+});
+
+test("a drawing context that the browser never gives back stops the game with a line", async () => {
+    const [tablet] = screens;
+    const game = await openGame(tablet);
+    const { page } = game;
+    try {
+        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        await page.evaluate(() => document.getElementById("game").getContext("webgl2").getExtension("WEBGL_lose_context").loseContext());
+        const problem = page.locator("#problem");
+        await problem.waitFor({ state: "visible", timeout: 15000 });
+        assert.match(await problem.locator("p").textContent(), /Reload the page/);
+    } finally {
+        await game.browser.close();
+    }
+});
+
 // A new size lays the screen out again as a new start on it would, on the same record, even in the middle of a
 // lesson; a turn to portrait and back, which leaves the screen's facts as they were, goes on playing.
 test("a resize starts the game again on the new screen and keeps its stars, and a turn there and back does not", async (t) => {

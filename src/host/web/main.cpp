@@ -66,11 +66,18 @@ pemberlinRestart(Game* game, int pixelWidth, int pixelHeight, int left, int top,
 }
 
 /// An animation frame, `elapsed` milliseconds after the one before, into a canvas of that many pixels. 1
-/// while the game's clock is held for the fonts or hit masks still on their way, when its sound waits too.
+/// while the game's clock is held for the fonts or hit masks still on their way or for its pictures after
+/// the drawing context came back, when its sound waits too.
 __attribute__((export_name("pemberlin_frame"))) int pemberlinFrame(Game* game, double elapsed, int width,
                                                                    int height) {
     return game->host.frame(game->app->engine, Millis(elapsed), {width, height}, game->app->quietTime()) ? 1
                                                                                                          : 0;
+}
+
+/// The canvas's drawing context was lost and has been given back: the game goes on where it was, once the
+/// pictures that it shows have been fetched again.
+__attribute__((export_name("pemberlin_graphics_restored"))) void pemberlinGraphicsRestored(Game* game) {
+    game->host.graphicsRestored();
 }
 
 /// A finger (the mouse is -1) at a pixel of the canvas; `phase` counts as `TouchPhase` does.

@@ -46,6 +46,13 @@ void WebDisplay::drawFrame(const Stage& stage, PixelSize canvas) {
     Renderer& painter = renderer ? *renderer : renderer.emplace(sources, fonts, pictures);
     painter.draw(stage, canvas, FrameKind::moving);
     painter.prepareAhead(stage);
+    renewing = renewing && pictures.pendingCount() > 0;
+}
+
+void WebDisplay::renewRenderer() {
+    // The lost context took every GL object with it, so the old renderer's deletions do nothing.
+    renderer.reset();
+    renewing = true;
 }
 
 std::optional<PictureId> WebDisplay::loadPicture(Folder folder, std::string_view path,

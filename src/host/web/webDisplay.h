@@ -38,6 +38,13 @@ public:
     /// One frame, into the canvas of this size. Pictures that have not yet arrived are left out of it.
     void drawFrame(const Stage& stage, PixelSize canvas);
 
+    /// The page's drawing context was lost and has been given back: the renderer is made anew on it, and
+    /// fetches its pictures again.
+    void renewRenderer();
+
+    /// From `renewRenderer` until a frame has found every picture it asked for.
+    bool isRenewing() const { return renewing; }
+
     /// How many pictures are on their way.
     std::size_t picturesPending() const { return pictures.pendingCount(); }
 
@@ -74,6 +81,7 @@ private:
     std::vector<std::pair<PictureId, std::string>> unmasked; ///< loaded before the masks arrived, with paths
     bool hasEverything = false;
     std::optional<Renderer> renderer; ///< made at the first frame
+    bool renewing = false;
 };
 
 } // namespace pemberlin

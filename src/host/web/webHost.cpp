@@ -29,13 +29,14 @@ bool WebHost::frame(Engine& engine, Millis elapsed, PixelSize canvas, Millis qui
     }
     // A step more than needed, so that no rounding of the game's time lets the quiet time slip past.
     const auto isHeld = [&] {
-        return !display.hasFontsAndMasks() && engine.now() + 2 * stepLength > quietTime;
+        return display.isRenewing() ||
+               (!display.hasFontsAndMasks() && engine.now() + 2 * stepLength > quietTime);
     };
     const int steps = pacer.stepsFor(elapsed);
     for (int step = 0; step < steps && !isHeld(); ++step) {
         engine.step();
     }
-    if (steps > 0) {
+    if (steps > 0 || display.isRenewing()) {
         display.drawFrame(engine.stage, canvas);
     }
     return isHeld();

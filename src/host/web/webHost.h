@@ -23,10 +23,14 @@ public:
 
     Platform platform() { return {device, storage, display, mixer, network, system}; }
 
-    /// Steps the engine for the time that has passed since the last frame, then draws into the canvas. Past
-    /// the game's quiet time the game's clock is held, as for a hidden page, until the page has every font
-    /// and hit mask: true while it is held.
+    /// Steps the engine for the time that has passed since the last frame, then draws into the canvas. The
+    /// game's clock is held, as for a hidden page, past its quiet time until the page has every font and hit
+    /// mask, and after the drawing context was given back: true while it is held.
     bool frame(Engine& engine, Millis elapsed, PixelSize canvas, Millis quietTime);
+
+    /// The page's drawing context has been given back after it was lost: the game's clock is held, as by
+    /// `frame`, until the pictures that it shows are there again.
+    void graphicsRestored() { display.renewRenderer(); }
 
     /// Draws the stage as it is, into the canvas of the last frame.
     void draw(const Stage& stage) { display.drawFrame(stage, lastCanvas); }

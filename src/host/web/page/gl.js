@@ -18,6 +18,8 @@ export function imports(runtime, gl) {
                 objects[name] = null;
                 return object;
             },
+            /// The names stay taken, so that a later object never answers to a lost one's name.
+            forget: () => objects.fill(null),
         };
     };
     const programs = table();
@@ -27,6 +29,12 @@ export function imports(runtime, gl) {
     const samplers = table();
     const locations = table();
     const locationsOf = new Map(); // program to a map of a uniform's name to its number
+
+    // A lost context takes every object with it; deleting one of them afterwards does nothing.
+    gl.canvas.addEventListener("webglcontextlost", () => {
+        [programs, shaders, buffers, textures, samplers, locations].forEach((lost) => lost.forget());
+        locationsOf.clear();
+    });
 
     const view = () => new DataView(runtime.exports.memory.buffer);
     const cString = (pointer) => {

@@ -28,8 +28,13 @@ const element = (id) => document.getElementById(id);
 const canvas = element("game");
 const state = {
     runtime: null, game: 0, problem: null, lastFrame: 0, frameTimes: [], facts: null, offline: null, noticeTimer: 0,
-    waiting: false, // the game's clock is held for its fonts and hit masks
+    waiting: false, // the game's clock is held for its fonts and hit masks, or for its pictures
+    graphicsLost: false, // the drawing context was lost, and the browser has not yet given it back
+    lostWatch: 0, // counts the watches for a context that never comes back
 };
+
+/// How long a page in view waits for the browser to give back a drawing context that it lost, in real time.
+const restorePatience = 5000;
 
 /// How long the page's size must hold still before the game is laid out anew, so that a turn or a dragged
 /// window starts it once, not at every step.
@@ -119,8 +124,9 @@ function frame(time) {
     if (state.problem !== null) {
         return;
     }
-    if (upright.matches) {
-        // Under the picture that asks to turn the device the game waits, as a hidden page does.
+    if (upright.matches || state.graphicsLost) {
+        // Under the picture that asks to turn the device, or without its drawing, the game waits, as a hidden
+        // page does.
         state.lastFrame = 0;
         requestAnimationFrame(frame);
         return;
@@ -147,7 +153,43 @@ function frame(time) {
 }
 
 /// While the game stands still, its sound waits with it.
-const holdSound = () => hold(document.hidden || upright.matches || state.waiting);
+const holdSound = () => hold(document.hidden || upright.matches || state.waiting || state.graphicsLost);
+
+/// A phone's browser may take the drawing context away, in the background above all, and give it back later:
+/// the game waits meanwhile and then goes on where it was. One that does not come back while the page is seen
+/// stops the game.
+function followTheGraphics() {
+    const watch = () => {
+        const mine = ++state.lostWatch;
+        AbortSignal.timeout(restorePatience).addEventListener("abort", () => {
+            if (mine === state.lostWatch && state.graphicsLost && !document.hidden) {
+                showProblem("broken", "the browser did not give the graphics back");
+            }
+        });
+    };
+    canvas.addEventListener("webglcontextlost", (event) => {
+        event.preventDefault(); // so that the browser may give it back
+        state.graphicsLost = true;
+        if (state.game !== 0) {
+            state.runtime.exports.pemberlin_cancel_touch(state.game);
+        }
+        holdSound();
+        watch();
+    });
+    document.addEventListener("visibilitychange", () => state.graphicsLost && !document.hidden && watch());
+    canvas.addEventListener("webglcontextrestored", () => {
+        state.graphicsLost = false;
+        state.lastFrame = 0;
+        try {
+            if (state.game !== 0) {
+                state.runtime.exports.pemberlin_graphics_restored(state.game);
+            }
+        } catch (error) {
+            showProblem("broken", error);
+        }
+        holdSound();
+    });
+}
 
 /// Touches, the mouse and keys, from the first touch on. The mouse is one more finger.
 function listen() {
@@ -356,7 +398,7 @@ async function open() {
         showProblem("webgl");
         return;
     }
-    canvas.addEventListener("webglcontextlost", () => showProblem("broken", "the graphics were lost"));
+    followTheGraphics();
     onDownloadFailure((path) => showProblem("download", path));
     onRefusal(showNotice);
     state.offline = keepOffline();
