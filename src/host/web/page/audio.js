@@ -161,14 +161,21 @@ function keep(path, buffer) {
     const size = buffer.length * buffer.numberOfChannels * 4;
     mixer.decoded.set(path, { buffer, size });
     mixer.decodedBytes += size;
-    for (const [oldest, { size: oldSize }] of mixer.decoded) {
+    trim(path);
+}
+
+/// Lets the least recently heard go while the decoded sounds take more than they may, but none that plays, and
+/// not `newest`. It runs again each time a sound stops, since what plays may hold the decoded sounds over their
+/// bound for as long as it plays.
+function trim(newest) {
+    for (const [oldest, { size }] of mixer.decoded) {
         if (mixer.decodedBytes <= mostDecodedBytes) {
             break;
         }
         // One that a voice waits for would be held by it all the same, and decoded again when next heard.
-        if (oldest !== path && !mixer.playing.has(oldest) && !mixer.awaited.has(oldest)) {
+        if (oldest !== newest && !mixer.playing.has(oldest) && !mixer.awaited.has(oldest)) {
             mixer.decoded.delete(oldest);
-            mixer.decodedBytes -= oldSize;
+            mixer.decodedBytes -= size;
         }
     }
 }
@@ -221,6 +228,7 @@ function commit() {
         starts.forEach(({ path }) => count(mixer.awaited, path, -1));
         const later = context.currentTime + lead;
         starts.forEach((start, i) => begin(start, buffers[i], later));
+        trim(); // those overtaken while they waited are heard no more
     });
 }
 
@@ -271,6 +279,7 @@ function begin({ channel, generation, path, loops }, buffer, when) {
     count(mixer.playing, path, 1);
     source.onended = () => {
         count(mixer.playing, path, -1);
+        trim();
         gain.disconnect();
         if (channel.voice === voice) {
             channel.voice = null;
