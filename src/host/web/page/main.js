@@ -161,11 +161,17 @@ const holdSound = () => hold(document.hidden || upright.matches || state.waiting
 function followTheGraphics() {
     const watch = () => {
         const mine = ++state.lostWatch;
-        AbortSignal.timeout(restorePatience).addEventListener("abort", () => {
+        const giveUp = () => {
             if (mine === state.lostWatch && state.graphicsLost && !document.hidden) {
                 showProblem("broken", "the browser did not give the graphics back");
             }
-        });
+        };
+        // The browser's own timer, which counts real time whatever the page's clock does.
+        if (AbortSignal.timeout) {
+            AbortSignal.timeout(restorePatience).addEventListener("abort", giveUp);
+        } else {
+            setTimeout(giveUp, restorePatience);
+        }
     };
     canvas.addEventListener("webglcontextlost", (event) => {
         event.preventDefault(); // so that the browser may give it back
