@@ -344,3 +344,36 @@ test("a module sent as application/octet-stream still plays", async () => {
         await game.browser.close();
     }
 });
+
+test("a browser that cannot decode pictures away from the page draws the title card as the desktop does all the same", async (t) => {
+    const [tablet] = screens;
+    const game = await openGame(tablet);
+    const { page, problems } = game;
+    try {
+        // Every worker fails as it starts, as one would where the browser runs a module worker as a plain script.
+        await page.addInitScript(() => {
+            const Native = window.Worker;
+            const failing = URL.createObjectURL(new Blob(["throw new TypeError('no canvas here');"], { type: "text/javascript" }));
+            window.workersFailed = 0;
+            window.Worker = class extends Native {
+                constructor(address, options) {
+                    super(failing, options);
+                    this.addEventListener("error", () => ++window.workersFailed);
+                }
+            };
+        });
+        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        await playUntil(page, 6000);
+        const moment = (await report(page)).now;
+        const browserFrame = await stillFrame(page);
+        const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-")), "title.png");
+        driven(tablet.device, [`wait ${moment}`, `shot ${shot}`]);
+        const apart = await difference(page, browserFrame, fs.readFileSync(shot));
+        t.diagnostic(`the title card differs from the desktop's by ${JSON.stringify(apart)}`);
+        assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
+        assert.equal(await page.evaluate(() => window.workersFailed), 1);
+        assert.deepEqual(problems, []);
+    } finally {
+        await game.browser.close();
+    }
+});

@@ -2,7 +2,7 @@
 // fonts that ship, measured and drawn by a canvas; messages, links and the console.
 
 import { openLink } from "./links.js";
-import { longestSide, mostPixels, pixelsOf, release, shapeOfFile } from "./shapes.js";
+import { longestSide, mostPixels, pixelsAway, release, shapeOfFile } from "./shapes.js";
 import { site } from "./site.js";
 import { documentFile } from "./storage.js";
 
@@ -115,7 +115,7 @@ async function decodePicture(path, isUrgent) {
             failed(path);
         }
     }
-    return blob === null ? null : pixelsOf(blob);
+    return blob === null ? null : pixelsAway(blob);
 }
 
 export function imports(runtime, { showAlert }) {

@@ -41,6 +41,45 @@ export async function pixelsOf(blob) {
     return image;
 }
 
+// The worker, once started, or null where it cannot run; its jobs by ticket, {blob, resolve}.
+const away = { worker: undefined, jobs: new Map(), count: 0 };
+
+/// As `pixelsOf`, but decoded by a worker where the page can start one, and null for what is no picture.
+export function pixelsAway(blob) {
+    if (away.worker === undefined) {
+        away.worker = startDecoder();
+    }
+    if (away.worker === null) {
+        return pixelsOf(blob).catch(() => null);
+    }
+    const ticket = ++away.count;
+    return new Promise((resolve) => {
+        away.jobs.set(ticket, { blob, resolve });
+        away.worker.postMessage({ ticket, blob });
+    });
+}
+
+/// A worker that cannot run leaves the page to decode for itself, what it was given included.
+function startDecoder() {
+    try {
+        const worker = new Worker(new URL("./pictureDecoder.js", import.meta.url), { type: "module" });
+        worker.addEventListener("message", ({ data: { ticket, image } }) => {
+            away.jobs.get(ticket)?.resolve(image);
+            away.jobs.delete(ticket);
+        });
+        worker.addEventListener("error", (event) => {
+            event.preventDefault(); // handled here: the page plays on
+            worker.terminate();
+            away.worker = null;
+            away.jobs.forEach(({ blob, resolve }) => resolve(pixelsOf(blob).catch(() => null)));
+            away.jobs.clear();
+        });
+        return worker;
+    } catch {
+        return null;
+    }
+}
+
 /// The alpha of a picture file, one byte a pixel; null when it is no picture the game could show.
 async function shapeOf(bytes) {
     const image = looksLikePicture(bytes) ? await pixelsOf(new Blob([bytes])).catch(() => null) : null;
