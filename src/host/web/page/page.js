@@ -2,7 +2,7 @@
 // fonts that ship, measured and drawn by a canvas; messages, links and the console.
 
 import { openLink } from "./links.js";
-import { longestSide, mostPixels, pixelsAway, release, shapeOfFile } from "./shapes.js";
+import { longestSide, mostPixels, pixelsAway, shapeOfFile } from "./shapes.js";
 import { site } from "./site.js";
 import { documentFile } from "./storage.js";
 
@@ -167,9 +167,7 @@ export function imports(runtime, { showAlert }) {
             }
             view().setInt32(measured, width, true);
             view().setInt32(measured + 4, height, true);
-            const pointer = runtime.writeBytes(new Uint8Array(image.buffer));
-            release(image.buffer);
-            return pointer;
+            return runtime.writeBytes(new Uint8Array(image.buffer));
         },
         /// The length of a picture's hit mask file, with a copy at the pointer written to `out`; -1 for none.
         hitMask(path, length, out) {
@@ -206,7 +204,6 @@ export function imports(runtime, { showAlert }) {
                     if (image !== null) {
                         const pointer = runtime.exports.pemberlin_picture_pixels(receiver, width, height);
                         runtime.bytes().set(image.data, pointer);
-                        release(image.data.buffer);
                     }
                     runtime.exports.pemberlin_picture_arrived(receiver, ticket, width, height);
                 });

@@ -106,14 +106,8 @@ async function download(path, hash, address) {
             throw new Error(`${path} answered ${file.status}`);
         }
         const body = await file.arrayBuffer();
-        const answer = await hashOf(body, hash.length) === hash
-            ? new Response(body, { status: file.status, statusText: file.statusText, headers: file.headers })
-            : null;
-        // The response holds a copy, and the worker runs in the page's process: the bytes go at once rather
-        // than when the collector comes to them.
-        body.transfer?.(0);
-        if (answer !== null) {
-            return answer;
+        if (await hashOf(body, hash.length) === hash) {
+            return new Response(body, { status: file.status, statusText: file.statusText, headers: file.headers });
         }
     }
     throw new Error(`${path} is not the file that site.json lists`);

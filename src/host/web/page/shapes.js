@@ -19,12 +19,6 @@ export function looksLikePicture(bytes) {
     return [png, jpeg].some((start) => bytes.length >= start.length && start.every((byte, i) => bytes[i] === byte));
 }
 
-/// Lets a buffer's memory go at once, where the browser can, rather than whenever the collector comes to it:
-/// a picture's pixels take megabytes. The buffer is empty from then on.
-export function release(buffer) {
-    buffer.transfer?.(0);
-}
-
 /// A picture's pixels, RGBA, unmultiplied, row by row; null when it is no picture or too large to decode.
 export async function pixelsOf(blob) {
     const bitmap = await createImageBitmap(blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" });
@@ -90,7 +84,6 @@ async function shapeOf(bytes) {
     for (let index = 0; index < alpha.length; ++index) {
         alpha[index] = image.data[4 * index + 3];
     }
-    release(image.data.buffer);
     return { width: image.width, height: image.height, alpha };
 }
 
