@@ -1,9 +1,6 @@
 // The OpenGL ES calls of the game's renderer, made on the canvas's WebGL 2 context. The module names GL's
 // objects by numbers; the tables here give each number its WebGL object.
 
-/// Bytes of pixels in one upload.
-const mostUploaded = 1 << 20;
-
 export function imports(runtime, gl) {
     const table = () => {
         const objects = [null];
@@ -123,15 +120,7 @@ export function imports(runtime, gl) {
         texParameteri: (target, parameter, value) => gl.texParameteri(target, parameter, value),
         texStorage2D: (target, levels, format, width, height) => gl.texStorage2D(target, levels, format, width, height),
         texSubImage2D(target, level, x, y, width, height, format, type, pixels) {
-            // The browser copies an upload whole into memory that it shares with its GPU process, and keeps
-            // that as large as the largest upload so far: a big picture goes up in bands.
-            const isRgba = format === gl.RGBA && type === gl.UNSIGNED_BYTE;
-            const rows = isRgba ? Math.max(1, Math.floor(mostUploaded / (4 * width))) : height;
-            for (let top = 0; top < height; top += rows) {
-                const band = Math.min(rows, height - top);
-                gl.texSubImage2D(target, level, x, y + top, width, band, format, type, runtime.bytes(),
-                    pixels + top * 4 * width);
-            }
+            gl.texSubImage2D(target, level, x, y, width, height, format, type, runtime.bytes(), pixels);
         },
         uniform1i: (location, value) => gl.uniform1i(locations.get(location), value),
         uniform4fv(location, count, values) {
