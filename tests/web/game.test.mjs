@@ -14,7 +14,7 @@ import { after, before, test } from "node:test";
 import { openBrowser } from "./support/browser.mjs";
 import {
     clock, difference, driven, frameUntil, looksTheSame, openGame, playUntil, report, savedRecord, startFromTheFirstTouch,
-    stillFrame, tapOn, winTheFirstStar,
+    stillFrame, tapOn, untilHome, winTheFirstStar,
 } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
@@ -195,9 +195,10 @@ test("a drawing context that the browser never gives back stops the game with a 
     }
 });
 
-// A new size lays the screen out again as a new start on it would, on the same record, even in the middle of a
-// lesson; a turn to portrait and back, which leaves the screen's facts as they were, goes on playing.
-test("a resize starts the game again on the new screen and keeps its stars, and a turn there and back does not", async (t) => {
+// A new size lays the screen out again as a new start on it would, on the same record, but never in the middle of
+// a lesson: that goes on, fitted whole into the new canvas, and the new start waits for the home screen. A turn
+// to portrait and back, which leaves the screen's facts as they were, goes on playing.
+test("a resize lets the lesson go on and starts the game again on the new screen at home, keeping its stars, and a turn there and back does not", async (t) => {
     const [tablet, phone] = screens;
     // The phone's browser, in a window of the tablet's size first, since the corners' buttons follow the model.
     const game = await openGame({ ...phone, viewport: tablet.viewport });
@@ -219,18 +220,40 @@ test("a resize starts the game again on the new screen and keeps its stars, and 
 
         // A star won just before the resize, while its record may still be on its way to the storage.
         await winTheFirstStar(page);
-        const kept = await record();
-        assert.notEqual(kept, fresh, "the star is in the record");
+        assert.notEqual(await record(), fresh, "the star is in the record");
 
-        // The new start draws its chances from the same clock as pemberlin-drive's, once the page has let the
-        // size settle for 300 ms.
-        await page.clock.setSystemTime(clock * 1000 - 300);
+        // The lesson goes on with its layout, drawn as large as the new canvas holds it, in the middle: the
+        // tablet's 4:3 in the phone's 3:2 has black bars of 53 pixels at its sides.
+        const before = (await report(page)).now;
         await page.setViewportSize(phone.viewport);
+        await playUntil(page, before + 2000);
+        const lesson = await report(page);
+        assert.equal(lesson.state, "game", "the lesson goes on");
+        const lessonFrame = await stillFrame(page);
+        const shots = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-"));
+        fs.writeFileSync(path.join(shots, "lesson.png"), lessonFrame);
+        t.diagnostic(`the lesson after the resize: ${path.join(shots, "lesson.png")}`);
+        const fitted = await page.evaluate(async (png) => {
+            const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+            const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+            context.drawImage(bitmap, 0, 0);
+            const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+            const isBlack = (x) => Array.from({ length: bitmap.height }, (_, y) => 4 * (y * bitmap.width + x))
+                .every((at) => data[at] + data[at + 1] + data[at + 2] === 0);
+            return { width: bitmap.width, bars: [0, 52, 907, 959].map(isBlack), inside: [54, 480, 905].map(isBlack) };
+        }, lessonFrame.toString("base64"));
+        assert.deepEqual(fitted, { width: 960, bars: [true, true, true, true], inside: [false, false, false] });
+
+        // A touch on the lesson's back button, mapped through the same fit, takes it home, where the new start
+        // comes at the next frame. It draws its chances from the same clock as pemberlin-drive's.
+        await tapOn(page, "Images/UI/gameBackButton.png");
+        await untilHome(page);
+        const kept = await record();
+        await page.clock.setSystemTime(clock * 1000);
         await frameUntil(page, () => window.pemberlin.now() < 1000, "the new start");
         await playUntil(page, 6000);
         const moment = (await report(page)).now;
         const browserFrame = await stillFrame(page);
-        const shots = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-"));
         fs.writeFileSync(path.join(shots, "resized.png"), browserFrame);
         t.diagnostic(`the page after the resize: ${path.join(shots, "resized.png")}`);
         const shot = path.join(shots, "title.png");

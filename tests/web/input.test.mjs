@@ -164,6 +164,41 @@ test("one finger at a time reaches the game, and the mouse is a finger", async (
     }
 });
 
+// A call on a phone, or another app's sound, may take the page's sound away while it plays; the next touch
+// brings it back, as only a touch may.
+test("sound that was taken away comes back at the next lifted finger, click or key", async () => {
+    const game = await openGame(tablet, undefined, browser);
+    const { page, problems } = game;
+    try {
+        await page.addInitScript(() => {
+            const Own = AudioContext;
+            window.AudioContext = class extends Own {
+                constructor(...rest) {
+                    super(...rest);
+                    window.sound = this;
+                }
+            };
+        });
+        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        await playUntil(page, 6000);
+        const sky = { x: tablet.viewport.width / 2, y: 8 };
+        const touches = [
+            ["a lifted finger", () => page.touchscreen.tap(sky.x, sky.y)],
+            ["a click", () => page.mouse.click(sky.x, sky.y)],
+            ["a key", () => page.keyboard.press("ArrowLeft")],
+        ];
+        for (const [how, touch] of touches) {
+            await page.evaluate(() => window.sound.suspend());
+            assert.equal(await page.evaluate(() => window.sound.state), "suspended");
+            await touch();
+            await frameUntil(page, () => window.sound.state === "running", `the sound back after ${how}`);
+        }
+        assert.deepEqual(problems, []);
+    } finally {
+        await game.browser.close();
+    }
+});
+
 test("a finger swiped across the title card moves the strip on as on the desktop", async () => {
     const game = await openGame(tablet, undefined, browser);
     const { page, problems } = game;
@@ -222,7 +257,18 @@ test("keys leave neither the gate nor a lesson, as on the desktop's tablet", asy
                 await page.clock.runFor(600);
             }
         };
+        // The keys that the game has no use for are the browser's, such as a parent's F5.
+        await page.evaluate(() => {
+            window.prevented = {};
+            addEventListener("keydown", (event) => (window.prevented[event.key] = event.defaultPrevented));
+        });
         await press();
+        for (const key of ["F2", "Tab", "PageDown"]) {
+            await page.keyboard.press(key);
+        }
+        assert.deepEqual(await page.evaluate(() => window.prevented), {
+            ...Object.fromEntries(keys.map(([key]) => [key, true])), F2: false, Tab: false, PageDown: false,
+        });
         const desktop = driven("tablet", ["wait 6000", `touch began ${forParents.x} ${forParents.y}`, `touch ended ${forParents.x} ${forParents.y}`,
             "wait 1500", ...keys.flatMap(([, key]) => [`key down ${key}`, `key up ${key}`, "wait 600"]), "scene"]).at(-1);
         // The words that the gate asks for are drawn from the clock's second, which the two need not share.

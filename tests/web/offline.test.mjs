@@ -1,6 +1,7 @@
 // The service worker: after one visit the page opens with no network; a new version replaces the old one whole,
 // never under a page that plays, and a version that cannot be had whole leaves the old one playing; the built
-// game plays offline on its screen and on the other picture size that a resize moved it to.
+// game, kept by one visit that nobody touched, plays offline on its screen and on the other picture size that a
+// resize moved it to.
 //
 // PEMBERLIN_SITE names the built site.
 
@@ -13,7 +14,9 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { consoleOf, openBrowser } from "./support/browser.mjs";
-import { frameUntil, openGame, playToTheFirstOne, playUntil, report, startFromTheFirstTouch } from "./support/game.mjs";
+import {
+    frameUntil, openGame, playToTheFirstOne, playUntil, report, startFromTheFirstTouch, tapOn, untilHome,
+} from "./support/game.mjs";
 import { untilKept } from "./support/offline.mjs";
 import { serve } from "./support/server.mjs";
 
@@ -149,24 +152,33 @@ test("a page that plays keeps its version when a new one arrives, and takes it a
     await browser.close();
 });
 
-test("the game plays offline on its screen, and on the picture size that a resize moved it to", async () => {
+test("one visit with no touch keeps the game for offline play, on its screen and on the size that a resize at home moved it to", async () => {
     const phone = { width: 960, height: 640 };
     const small = { width: 640, height: 480 }; // drawn at a scale of 1.25, with the plain pictures
     const game = await openGame({ viewport: phone });
     const { page, problems } = game;
     try {
-        await startFromTheFirstTouch(page, phone, builtServer.url("index.html"));
+        await page.goto(builtServer.url("index.html"));
         await untilKept(page, built, ["@2x"]);
+        assert.equal(await page.locator("#start").isVisible(), true, "nobody touched the page");
+        await startFromTheFirstTouch(page, phone, undefined, true);
+        await playUntil(page, 6000);
         await page.setViewportSize(small);
         await frameUntil(page, () => window.pemberlin.now() < 1000, "the start on the small screen");
         await untilKept(page, built, ["", "@2x"]);
 
+        // Offline, a resize in the middle of a lesson waits for the home screen, and starts the game there with
+        // the plain pictures.
         await builtServer.stop();
         await page.setViewportSize(phone);
         await startFromTheFirstTouch(page, phone, undefined, true);
         await playUntil(page, 6000);
         await playToTheFirstOne(page);
         await page.setViewportSize(small);
+        await playUntil(page, (await report(page)).now + 1000);
+        assert.equal((await report(page)).state, "game");
+        await tapOn(page, "Images/UI/gameBackButton.png");
+        await untilHome(page);
         await frameUntil(page, () => window.pemberlin.now() < 1000, "the start on the small screen");
         await playUntil(page, 6000);
         const title = await report(page);

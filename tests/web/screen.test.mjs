@@ -1,6 +1,7 @@
 // The screen that the browser gives is the screen that the game lays out: the pixel ratio picks the size of
 // the pictures, which are the only ones downloaded, the insets of a notch keep the buttons clear of it, a touch
-// lands where the finger is at any ratio, and a page held upright asks to be turned and waits until it is.
+// lands where the finger is at any ratio, and a page held upright asks to be turned and waits until it is, its
+// first touch starting the game once it is turned.
 // What is drawn matches pemberlin-drive's frame of the same device at the same moment.
 //
 // PEMBERLIN_SITE names the built site, PEMBERLIN_DRIVE the desktop's pemberlin-drive.
@@ -13,7 +14,7 @@ import { after, before, test } from "node:test";
 
 import { openBrowser } from "./support/browser.mjs";
 import {
-    difference, driven, frameUntil, looksTheSame, openGame, playUntil, report, startFromTheFirstTouch, stillFrame,
+    clock, difference, driven, frameUntil, looksTheSame, openGame, playUntil, report, startFromTheFirstTouch, stillFrame,
     winTheFirstStar,
 } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
@@ -98,22 +99,40 @@ for (const screen of screens) {
 const upright = { width: 640, height: 960 };
 const landscape = { width: 960, height: 640 };
 
-test("a page held upright asks to be turned and starts nothing; turned on its side, it plays", async () => {
+// A phone whose rotation is locked upright shows only the picture that asks to turn it: a touch there asks for
+// what the start picture's touch asks for, and the game starts from it once the page lies on its side.
+test("a touch on the picture that asks to turn the device asks for full screen, landscape and sound, and the game starts once turned", async () => {
     const game = await openGame({ viewport: upright }, undefined, browser);
     const { page, problems } = game;
     try {
+        await page.addInitScript(() => {
+            window.asked = [];
+            const record = (owner, name, what) => {
+                const own = owner[name];
+                owner[name] = function (...rest) {
+                    window.asked.push(what);
+                    return own.apply(this, rest);
+                };
+            };
+            record(Element.prototype, "requestFullscreen", "full screen");
+            record(Object.getPrototypeOf(screen.orientation), "lock", "landscape");
+            record(AudioContext.prototype, "resume", "sound");
+        });
         await page.goto(server.url("index.html"));
         const turn = page.locator("#turn");
         await turn.waitFor({ state: "visible" });
+        await page.clock.pauseAt(clock * 1000);
         await page.touchscreen.tap(upright.width / 2, upright.height / 2);
         await page.clock.runFor(1000);
-        assert.equal(await page.evaluate(() => window.pemberlin), undefined, "a touch on the picture starts nothing");
+        assert.deepEqual([...new Set(await page.evaluate(() => window.asked))].sort(), ["full screen", "landscape", "sound"]);
+        assert.equal(await page.evaluate(() => window.pemberlin), undefined, "upright, the game has not started");
 
         await page.setViewportSize(landscape);
         assert.equal(await turn.isVisible(), false);
-        await startFromTheFirstTouch(page, landscape, null);
+        await frameUntil(page, () => window.pemberlin?.report().now > 0, "the game, with no other touch");
         await playUntil(page, 6000);
         assert.equal((await report(page)).state, "title");
+        assert.equal(await page.locator("#start").isVisible(), false);
         assert.deepEqual(problems, []);
     } finally {
         await game.browser.close();

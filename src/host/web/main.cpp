@@ -2,6 +2,7 @@
 // animation frames, touches and keys through these exported functions.
 #include "app/app.h"
 #include "drive/scene.h"
+#include "engine/viewport.h"
 #include "host/keyMap.h"
 #include "host/web/webHost.h"
 
@@ -10,18 +11,64 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace pemberlin {
 namespace {
 
+/// A screen's size in pixels, in portrait terms, and the insets of the landscape screen, as the page gives
+/// them.
+struct Screen {
+    int pixelWidth;
+    int pixelHeight;
+    Device::Insets unsafe;
+
+    bool operator==(const Screen& other) const {
+        const auto facts = [](const Screen& screen) {
+            const Device::Insets& inset = screen.unsafe;
+            return std::tie(screen.pixelWidth, screen.pixelHeight, inset.left, inset.top, inset.right,
+                            inset.bottom);
+        };
+        return facts(*this) == facts(other);
+    }
+};
+
 struct Game {
-    explicit Game(const Device& device) : host(device) { start(); }
+    explicit Game(const Device& device)
+        : host(device), screen{device.pixelWidth, device.pixelHeight, device.unsafe} {
+        start();
+    }
 
     /// The game from its logo, on the host's screen; a new screen starts it again here, with the pictures and
     /// sounds that the host already holds.
     void start() { app = std::make_unique<App>(host.platform(), builtInSettings()); }
 
+    /// A screen that the game moves to once it is back on its home screen and takes touches. Until then it
+    /// keeps its layout, fitted whole into the canvas, so that a page that changes its size in the middle of
+    /// play (a browser's bars, full screen coming or going) costs the child nothing.
+    void moveTo(const Screen& next) { nextScreen = next == screen ? std::nullopt : std::optional(next); }
+
+    /// True while the game's clock is held, as `WebHost::frame` tells.
+    bool frame(Millis elapsed, PixelSize canvas) {
+        if (nextScreen && isHome()) {
+            app.reset();
+            screen = *std::exchange(nextScreen, std::nullopt);
+            host.moveTo(screen.pixelWidth, screen.pixelHeight, screen.unsafe);
+            start();
+        }
+        return host.frame(app->engine, elapsed, canvas, app->quietTime());
+    }
+
+    bool isHome() const {
+        const ScreenState state = app->currentState();
+        return (state == ScreenState::title || state == ScreenState::select) && app->buttonsActive();
+    }
+
     WebHost host;
+    Screen screen; ///< the one that the game was laid out for
+    std::optional<Screen> nextScreen;
     std::unique_ptr<App> app;
 };
 
@@ -55,14 +102,13 @@ pemberlinStart(char* model, std::size_t modelLength, char* platformName, std::si
     return std::make_unique<Game>(device).release();
 }
 
-/// The screen has changed its size, ratio or insets: the game ends and starts again from its logo, as a new
-/// page on this screen would, on the same record. Everything it keeps is written the moment it changes, so
-/// nothing is lost. The sizes and insets are as `pemberlin_start` takes them.
-__attribute__((export_name("pemberlin_restart"))) void
-pemberlinRestart(Game* game, int pixelWidth, int pixelHeight, int left, int top, int right, int bottom) {
-    game->app.reset();
-    game->host.moveTo(pixelWidth, pixelHeight, {.left = left, .top = top, .right = right, .bottom = bottom});
-    game->start();
+/// The screen has changed its size, ratio or insets. Once the game is on its home screen and takes touches,
+/// at once if it is there now, it ends and starts again from its logo, as a new page on this screen would, on
+/// the same record; everything it keeps is written the moment it changes, so nothing is lost. The sizes and
+/// insets are as `pemberlin_start` takes them; the game's own screen again forgets a change still waiting.
+__attribute__((export_name("pemberlin_move_to"))) void
+pemberlinMoveTo(Game* game, int pixelWidth, int pixelHeight, int left, int top, int right, int bottom) {
+    game->moveTo({pixelWidth, pixelHeight, {.left = left, .top = top, .right = right, .bottom = bottom}});
 }
 
 /// An animation frame, `elapsed` milliseconds after the one before, into a canvas of that many pixels. 1
@@ -70,8 +116,7 @@ pemberlinRestart(Game* game, int pixelWidth, int pixelHeight, int left, int top,
 /// the drawing context came back, when its sound waits too.
 __attribute__((export_name("pemberlin_frame"))) int pemberlinFrame(Game* game, double elapsed, int width,
                                                                    int height) {
-    return game->host.frame(game->app->engine, Millis(elapsed), {width, height}, game->app->quietTime()) ? 1
-                                                                                                         : 0;
+    return game->frame(Millis(elapsed), {width, height}) ? 1 : 0;
 }
 
 /// The canvas's drawing context was lost and has been given back: the game goes on where it was, once the
@@ -98,10 +143,12 @@ __attribute__((export_name("pemberlin_cancel_touch"))) void pemberlinCancelTouch
     game->app->engine.input.cancelTouch();
 }
 
-/// The suffix of the pictures that the game draws on its present screen, "@2x" or none, so that the page
-/// keeps those for offline play. The text ends in a zero and lives as long as the module.
-__attribute__((export_name("pemberlin_picture_suffix"))) const char* pemberlinPictureSuffix(Game* game) {
-    return game->app->engine.stage.viewport().imageSuffix().data();
+/// The suffix of the pictures that the game draws on a screen of this size, "@2x" or none, so that the page
+/// keeps those for offline play, from its first visit on, with or without a game. The sizes are as
+/// `pemberlin_start` takes them. The text ends in a zero and lives as long as the module.
+__attribute__((export_name("pemberlin_picture_suffix"))) const char* pemberlinPictureSuffix(int pixelWidth,
+                                                                                            int pixelHeight) {
+    return Viewport(Device{.pixelWidth = pixelWidth, .pixelHeight = pixelHeight}).imageSuffix().data();
 }
 
 // For the page's tests and the developers' console: what a person could see, and a frame drawn at will.

@@ -176,6 +176,16 @@ export async function untilTheFirstOne(page) {
     }, "the 1", { limit: 60000, frames: 3 });
 }
 
+/// Waits until the game is on its home screen (the title card or the lessons' cards) and takes touches: the
+/// moment at which a new screen that waits starts the game again, at its next frame. The clock moves half a
+/// frame at a time, so that the page never draws two frames between two looks.
+export async function untilHome(page) {
+    await frameUntil(page, () => {
+        const now = window.pemberlin.report();
+        return ["title", "select"].includes(now.state) && now.input;
+    }, "the home screen", { frames: 0.5 });
+}
+
 /// Touches the first lesson's 1 and waits for its star.
 export async function winTheFirstStar(page) {
     await playToTheFirstOne(page);

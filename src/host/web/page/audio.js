@@ -29,6 +29,7 @@ const smoothing = 0.01;
 
 const mixer = {
     context: null,                   // the AudioContext, from the first touch on
+    held: false,                     // the page holds the sound while its game stands still
     decoder: new OfflineAudioContext(2, 1, sampleRate), // decodes before and after the touch alike
     files: null,                     // the site's files, once listed
     sounds: new Map(),               // the game's id to the path of its file
@@ -64,8 +65,17 @@ export function unlock() {
 /// Holds the sound while the game stands still, hidden or under the picture that asks to turn the device, and
 /// lets it go on with the game: both keep the same time.
 export function hold(isHeld) {
+    mixer.held = isHeld;
     if (mixer.context !== null) {
         (isHeld ? mixer.context.suspend() : mixer.context.resume()).catch(() => {});
+    }
+}
+
+/// Brings the sound back where the system took it away, as a phone's call does, unless the page holds it. Call it
+/// from within the handler of a touch, a click or a key, the moments at which a browser lets sound begin.
+export function wake() {
+    if (mixer.context !== null && !mixer.held && mixer.context.state !== "running") {
+        mixer.context.resume().catch(() => {});
     }
 }
 

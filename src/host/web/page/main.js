@@ -2,7 +2,7 @@
 // for full screen and landscape, and from then on hands the game its frames, touches and keys. Whatever keeps
 // the game from starting shows as one picture and one line, never as a blank or half-started page.
 
-import { hold, unlock } from "./audio.js";
+import { hold, unlock, wake } from "./audio.js";
 import { deviceOf } from "./device.js";
 import { touched } from "./links.js";
 import { loadGame } from "./loader.js";
@@ -95,9 +95,9 @@ async function deviceFacts() {
     return { ...facts, pixelWidth: Math.min(width, height), pixelHeight: Math.max(width, height), unsafe };
 }
 
-/// The pictures' suffix ("" or "@2x") that the game uses on its present screen, as the game itself picks it.
-function pictureSuffix() {
-    return textAt(state.runtime, state.runtime.exports.pemberlin_picture_suffix(state.game));
+/// The pictures' suffix ("" or "@2x") that the game uses on a screen of these facts, as the game itself picks it.
+function pictureSuffix(runtime, { pixelWidth, pixelHeight }) {
+    return textAt(runtime, runtime.exports.pemberlin_picture_suffix(pixelWidth, pixelHeight));
 }
 
 /// A text that the module keeps at `pointer`, up to its zero.
@@ -218,6 +218,7 @@ function listen() {
         if ((event.type === "pointerup" && event.pointerType !== "mouse") ||
             (event.type === "pointerdown" && event.pointerType === "mouse")) {
             touched();
+            wake();
         }
     };
     for (const type of Object.keys(phases)) {
@@ -225,17 +226,23 @@ function listen() {
     }
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
-    const names = { Enter: "Return", " ": "Space", ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right" };
+    // The keys that the game has names for, by the desktop's names: these and the characters. Any other, such
+    // as a parent's F5, is the browser's.
+    const names = {
+        Enter: "Return", " ": "Space", Escape: "Escape", Backspace: "Backspace", ArrowUp: "Up", ArrowDown: "Down",
+        ArrowLeft: "Left", ArrowRight: "Right",
+    };
     const onKey = (event) => {
-        if (event.ctrlKey || event.metaKey || event.altKey || !element("alert").hidden) {
+        const name = names[event.key] ?? (event.key.length === 1 ? event.key.toUpperCase() : null);
+        if (name === null || event.ctrlKey || event.metaKey || event.altKey || !element("alert").hidden) {
             return;
         }
-        const name = names[event.key] ?? (event.key.length === 1 ? event.key.toUpperCase() : event.key);
         const pointer = state.runtime.writeString(name);
         exports.pemberlin_key(state.game, pointer, new TextEncoder().encode(name).length, event.type === "keydown" ? 1 : 0);
         event.preventDefault();
         if (event.type === "keydown") {
             touched();
+            wake();
         }
     };
     addEventListener("keydown", onKey);
@@ -262,8 +269,9 @@ function listen() {
 const screenFacts = ({ pixelWidth, pixelHeight, unsafe }) => JSON.stringify([pixelWidth, pixelHeight, unsafe]);
 
 /// A resize or a turn that changes the screen's facts starts the game again on them, as a new page would,
-/// from its logo and on the same record. A page held in portrait shows only the picture that asks to turn
-/// it, so it waits for landscape: a turn there and back changes nothing.
+/// from its logo and on the same record, once it is back on its home screen; until then it goes on, fitted
+/// into the canvas. A page held in portrait shows only the picture that asks to turn it, so it waits for
+/// landscape: a turn there and back changes nothing.
 function followTheScreen() {
     let timer = 0;
     const settled = async () => {
@@ -277,14 +285,13 @@ function followTheScreen() {
         }
         state.facts = screenFacts(facts);
         try {
-            state.runtime.exports.pemberlin_restart(state.game, facts.pixelWidth, facts.pixelHeight,
+            state.runtime.exports.pemberlin_move_to(state.game, facts.pixelWidth, facts.pixelHeight,
                 facts.unsafe.left, facts.unsafe.top, facts.unsafe.right, facts.unsafe.bottom);
         } catch (error) {
             showProblem("broken", error);
             return;
         }
-        state.offline.uses(pictureSuffix());
-        state.lastFrame = 0;
+        state.offline.uses(pictureSuffix(state.runtime, facts));
     };
     addEventListener("resize", () => {
         clearTimeout(timer);
@@ -327,9 +334,11 @@ async function fillScreen() {
     } catch {
         // A desktop browser, or a phone that keeps its orientation: held upright, the page asks to be turned.
     }
-    // The screen settles into its new size a frame later.
-    await new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(settled)));
+    await twoFrames();
 }
+
+/// The screen settles into its new size a frame later.
+const twoFrames = () => new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(settled)));
 
 async function start(loading) {
     // Both must be asked within the touch's own handler. Sound that the browser still holds back comes later.
@@ -348,6 +357,19 @@ async function start(loading) {
     if (!(await state.offline.start())) {
         return; // a new version of the site has taken over, and the page starts again on it
     }
+    if (upright.matches) {
+        // A touch on the picture that asks to turn the device starts the game once the screen lies on its side.
+        await new Promise((turned) => {
+            const onTurn = () => {
+                if (!upright.matches) {
+                    upright.removeEventListener("change", onTurn);
+                    turned();
+                }
+            };
+            upright.addEventListener("change", onTurn);
+        });
+        await twoFrames();
+    }
     fitCanvas();
     const facts = await deviceFacts();
     const text = (value) => {
@@ -362,7 +384,7 @@ async function start(loading) {
         showProblem("broken", error);
         return;
     }
-    state.offline.uses(pictureSuffix());
+    state.offline.uses(pictureSuffix(state.runtime, facts));
     state.facts = screenFacts(facts);
     exposeForTests(state.runtime);
     listen();
@@ -376,22 +398,28 @@ async function start(loading) {
 
 async function open() {
     // A browser lets a page make sound from a finger's lifting, or from a mouse button's press. A touch that
-    // comes before the game has begun to load starts it all the same.
+    // comes before the game has begun to load starts it all the same, and so does one on the picture that asks
+    // to turn the device, which lies over the start picture on a phone held upright.
     let load;
     const loading = new Promise((begun) => (load = begun));
     const cover = element("start");
+    const pictures = [cover, element("turn")];
     const begin = (event) => {
         event.preventDefault();
         if ((event.type === "pointerdown") === (event.pointerType === "mouse")) {
-            cover.removeEventListener("pointerdown", begin);
-            cover.removeEventListener("pointerup", begin);
+            for (const picture of pictures) {
+                picture.removeEventListener("pointerdown", begin);
+                picture.removeEventListener("pointerup", begin);
+            }
             cover.style.pointerEvents = "none";
             keepForGood();
             start(loading);
         }
     };
-    cover.addEventListener("pointerdown", begin);
-    cover.addEventListener("pointerup", begin);
+    for (const picture of pictures) {
+        picture.addEventListener("pointerdown", begin);
+        picture.addEventListener("pointerup", begin);
+    }
 
     // Making the drawing context can hold the page up for a good part of a second, so the start picture is
     // painted first; the game's module and list of files are already on their way.
@@ -413,6 +441,8 @@ async function open() {
     const game = loadGame({ context, print: (line, isError) => (isError ? console.error : console.log)(line), showAlert });
     game.catch((error) => showProblem("download", error));
     load(game);
+    // The worker keeps the site for this screen from the first visit on, touched or not.
+    game.then(async (runtime) => state.offline.uses(pictureSuffix(runtime, await deviceFacts())), () => {});
 }
 
 open();

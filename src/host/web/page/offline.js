@@ -10,8 +10,8 @@ const playing = "pemberlin playing";
 const versionOf = (worker) => (worker ? new URL(worker.scriptURL).searchParams.get("version") : null);
 
 /// Keeps the site for offline play. The page calls `start()` before its game starts, which lets it start unless a
-/// new version has taken over meanwhile (the page then starts again on it), and `uses(suffix)` whenever its game
-/// starts on a screen, with the picture suffix that the game uses there.
+/// new version has taken over meanwhile (the page then starts again on it), and `uses(suffix)` with the picture
+/// suffix that the game uses on each screen that the page has, from before the first touch on.
 export function keepOffline() {
     if (!("serviceWorker" in navigator)) {
         return { start: async () => true, uses() {} };
@@ -22,13 +22,14 @@ export function keepOffline() {
     const sizes = new Set();
     let started = false;
 
-    // What the game needs, once its own downloads are over and a worker serves the page: from then on whatever
-    // the page asks for comes through the worker, which downloads the rest of the site alongside.
+    // What the game needs, once the page's own downloads are over and a worker serves the page, whether or not
+    // the game has started: from then on whatever the page asks for comes through the worker, which downloads
+    // the rest of the site alongside.
     const tell = async () => {
         if (document.readyState !== "complete") {
             await new Promise((loaded) => addEventListener("load", loaded, { once: true }));
         }
-        if (started && sizes.size > 0 && workers.controller !== null) {
+        if (sizes.size > 0 && workers.controller !== null) {
             workers.controller.postMessage({ sizes: [...sizes], page: location.href.replace(/#.*/, "") });
         }
     };
@@ -60,8 +61,10 @@ export function keepOffline() {
             return true;
         },
         uses(suffix) {
-            sizes.add(suffix);
-            tell();
+            if (!sizes.has(suffix)) {
+                sizes.add(suffix);
+                tell();
+            }
         },
     };
 }

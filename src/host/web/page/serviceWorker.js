@@ -5,8 +5,8 @@
 //
 // The page registers it as serviceWorker.js?version=V, V from site.json. The first version that a browser keeps
 // serves the page that registered it at once, and downloads nothing of its own until that page has told it the
-// picture sizes that its game uses, once the page's own start-up downloads are over: from then on every request
-// of the page comes through here, and a file is downloaded once, for whichever asks first, while the rest of the
+// picture sizes that its game uses, once the page's own start-up downloads are over, touched or not: from then on
+// every request of the page comes through here, and a file is downloaded once, for whichever asks first, while the rest of the
 // site follows in the background. A later version fills its cache whole before it takes over, and takes over
 // only at a start of a page while no page of the site plays a game.
 
@@ -316,7 +316,7 @@ self.addEventListener("message", (event) => {
     if (message === "take over") {
         event.waitUntil(takeOver());
     } else if (Array.isArray(message?.sizes)) {
-        // A page's game has started and its own downloads are over: the rest of the site for its screen follows.
+        // A page's own downloads are over, and its game may start: the rest of the site for its screen follows.
         if (typeof message.page === "string" && message.page.startsWith(folder)) {
             pageAddress = message.page;
         }
