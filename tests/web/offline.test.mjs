@@ -125,6 +125,7 @@ test("a page that plays keeps its version when a new one arrives, and takes it a
     const playing = browser.page;
     publish("1", "one");
     await playing.goto(server.url());
+    assert.equal(await greeting(playing), "one"); // the page is ready to play once it shows its greeting
     assert.equal(await playing.evaluate(() => window.play("@2x")), "large apple of 1");
     await untilCached(playing, "1", ["Images/apple@2x.png", "greeting.txt"]);
 
