@@ -40,6 +40,10 @@ const restorePatience = 5000;
 /// window starts it once, not at every step.
 const settling = 300;
 
+/// How long the start picture stands untouched, once the game's module is there, before the worker is told to
+/// keep the site: a touch in that time starts the game, whose files come first.
+const untouchedTime = 3000;
+
 /// Held upright, the page shows only the picture that asks to turn the device (index.html's own rule).
 const upright = matchMedia("(orientation: portrait)");
 
@@ -404,6 +408,7 @@ async function open() {
     const loading = new Promise((begun) => (load = begun));
     const cover = element("start");
     const pictures = [cover, element("turn")];
+    let isTouched = false;
     const begin = (event) => {
         event.preventDefault();
         if ((event.type === "pointerdown") === (event.pointerType === "mouse")) {
@@ -412,6 +417,7 @@ async function open() {
                 picture.removeEventListener("pointerup", begin);
             }
             cover.style.pointerEvents = "none";
+            isTouched = true;
             keepForGood();
             start(loading);
         }
@@ -441,8 +447,14 @@ async function open() {
     const game = loadGame({ context, print: (line, isError) => (isError ? console.error : console.log)(line), showAlert });
     game.catch((error) => showProblem("download", error));
     load(game);
-    // The worker keeps the site for this screen from the first visit on, touched or not.
-    game.then(async (runtime) => state.offline.uses(pictureSuffix(runtime, await deviceFacts())), () => {});
+    // The worker keeps the site for this screen from the first visit on, touched or not. A page touched before
+    // the start picture has stood a while tells it once its game has started, so that the logo's files come first.
+    game.then(async (runtime) => {
+        await new Promise((stood) => setTimeout(stood, untouchedTime));
+        if (!isTouched) {
+            state.offline.uses(pictureSuffix(runtime, await deviceFacts()));
+        }
+    }, () => {});
 }
 
 open();
