@@ -218,6 +218,13 @@ test("a resize lets the lesson go on and starts the game again on the new screen
         await frameUntil(page, (at) => Date.now() >= at, "the size to settle", { frames: 3, argument: back + 1000 });
         assert.ok((await report(page)).now > 7000, "the turn there and back goes on playing");
 
+        // A page a browser's bar shorter is laid out as this one, so the title card stays, fitted into it.
+        await page.setViewportSize({ width: tablet.viewport.width, height: tablet.viewport.height - 38 });
+        const shorter = await page.evaluate(() => Date.now());
+        await frameUntil(page, (at) => Date.now() >= at, "the size to settle", { frames: 3, argument: shorter + 1000 });
+        assert.ok((await report(page)).now > 8000, "a bar's height does not start the game again");
+        await page.setViewportSize(tablet.viewport);
+
         // A star won just before the resize, while its record may still be on its way to the storage.
         await winTheFirstStar(page);
         assert.notEqual(await record(), fresh, "the star is in the record");

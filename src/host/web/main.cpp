@@ -1,6 +1,7 @@
 // The module that the page loads: the game and its host, made at the first touch and driven by the page's
 // animation frames, touches and keys through these exported functions.
 #include "app/app.h"
+#include "core/screenMetrics.h"
 #include "drive/scene.h"
 #include "engine/viewport.h"
 #include "host/keyMap.h"
@@ -24,20 +25,25 @@ struct Screen {
     int pixelWidth;
     int pixelHeight;
     Device::Insets unsafe;
-
-    bool operator==(const Screen& other) const {
-        const auto facts = [](const Screen& screen) {
-            const Device::Insets& inset = screen.unsafe;
-            return std::tie(screen.pixelWidth, screen.pixelHeight, inset.left, inset.top, inset.right,
-                            inset.bottom);
-        };
-        return facts(*this) == facts(other);
-    }
 };
+
+/// What start-up lays the game out by: its class of screen, whether the screen shows more than the stage or
+/// crops it, its pictures' size and the insets. A page that only grows or shrinks a little, as when a
+/// browser's bars come and go, changes none of these, and the game keeps its layout, fitted whole into the
+/// canvas.
+auto layoutFacts(Device device, const Screen& screen) {
+    device.pixelWidth = screen.pixelWidth;
+    device.pixelHeight = screen.pixelHeight;
+    device.unsafe = screen.unsafe;
+    const Viewport viewport(device);
+    const Device::Insets& inset = screen.unsafe;
+    return std::tuple(ScreenMetrics(device, viewport).layout, viewport.visible.width() > stageSize.width,
+                      viewport.imageSuffix(), inset.left, inset.top, inset.right, inset.bottom);
+}
 
 struct Game {
     explicit Game(const Device& device)
-        : host(device), screen{device.pixelWidth, device.pixelHeight, device.unsafe} {
+        : host(device), device(device), screen{device.pixelWidth, device.pixelHeight, device.unsafe} {
         start();
     }
 
@@ -45,10 +51,14 @@ struct Game {
     /// sounds that the host already holds.
     void start() { app = std::make_unique<App>(host.platform(), builtInSettings()); }
 
-    /// A screen that the game moves to once it is back on its home screen and takes touches. Until then it
-    /// keeps its layout, fitted whole into the canvas, so that a page that changes its size in the middle of
-    /// play (a browser's bars, full screen coming or going) costs the child nothing.
-    void moveTo(const Screen& next) { nextScreen = next == screen ? std::nullopt : std::optional(next); }
+    /// A screen that the game moves to once it is back on its home screen and takes touches, if start-up
+    /// would lay it out otherwise there. Until then it keeps its layout, fitted whole into the canvas, so
+    /// that a page that changes its size in the middle of play (full screen coming or going) costs the child
+    /// nothing.
+    void moveTo(const Screen& next) {
+        const bool isLaidOutAlike = layoutFacts(device, next) == layoutFacts(device, screen);
+        nextScreen = isLaidOutAlike ? std::nullopt : std::optional(next);
+    }
 
     /// True while the game's clock is held, as `WebHost::frame` tells.
     bool frame(Millis elapsed, PixelSize canvas) {
@@ -67,6 +77,7 @@ struct Game {
     }
 
     WebHost host;
+    Device device;
     Screen screen; ///< the one that the game was laid out for
     std::optional<Screen> nextScreen;
     std::unique_ptr<App> app;
@@ -102,10 +113,11 @@ pemberlinStart(char* model, std::size_t modelLength, char* platformName, std::si
     return std::make_unique<Game>(device).release();
 }
 
-/// The screen has changed its size, ratio or insets. Once the game is on its home screen and takes touches,
-/// at once if it is there now, it ends and starts again from its logo, as a new page on this screen would, on
-/// the same record; everything it keeps is written the moment it changes, so nothing is lost. The sizes and
-/// insets are as `pemberlin_start` takes them; the game's own screen again forgets a change still waiting.
+/// The screen has changed its size, ratio or insets. Where start-up would lay the game out otherwise on it,
+/// once the game is on its home screen and takes touches, at once if it is there now, the game ends and
+/// starts again from its logo, as a new page on this screen would, on the same record; everything it keeps is
+/// written the moment it changes, so nothing is lost. The sizes and insets are as `pemberlin_start` takes
+/// them; the game's own screen again forgets a change still waiting.
 __attribute__((export_name("pemberlin_move_to"))) void
 pemberlinMoveTo(Game* game, int pixelWidth, int pixelHeight, int left, int top, int right, int bottom) {
     game->moveTo({pixelWidth, pixelHeight, {.left = left, .top = top, .right = right, .bottom = bottom}});
