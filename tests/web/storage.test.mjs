@@ -136,6 +136,31 @@ test("once the storage is full, what could not be kept is put back, and a record
     await full.close();
 });
 
+test("a write that the browser gives up for another reason is put back, and a parent is told once", async () => {
+    const browser = await openStorage(newProfile(), ({ page }) => page.addInitScript(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...args) {
+            const request = put.apply(this, args);
+            if (window.failing) {
+                this.transaction.abort();
+            }
+            return request;
+        };
+    }));
+    assert.ok(await browser.call("write", "documents", "savedData.txt", "old"));
+    await stored(browser, "documents", "savedData.txt");
+    await browser.page.evaluate(() => (window.failing = true));
+    for (const content of ["new", "newer"]) {
+        assert.ok(await browser.call("write", "documents", "savedData.txt", content));
+        await browser.page.waitForFunction(() => window.storage.read("documents", "savedData.txt") === "old");
+    }
+    assert.equal(await stored(browser, "documents", "savedData.txt"), "old");
+    assert.deepEqual(await browser.page.evaluate(() => window.told), ["failed"]);
+    assert.equal(browser.lines.length, 2, browser.lines.join("\n"));
+    assert.match(browser.lines[0], /^warning: .*could not keep savedData\.txt: the browser gave the write up/);
+    await browser.close();
+});
+
 test("a stored value that is not bytes is set aside under a damaged name, and the game writes afresh", async () => {
     const profile = newProfile();
     const first = await openStorage(profile);

@@ -21,6 +21,7 @@ const lines = {
 const notices = {
     none: "This browser keeps nothing for this page: the game plays, but its stars and toys will not be kept.",
     full: "The browser has no more room for this page, so some of what the game keeps could not be kept.",
+    failed: "The browser could not keep some of what the game keeps: the game plays on, and tries again as it saves.",
 };
 const noticeTime = 10000;
 

@@ -27,7 +27,8 @@ const held = {
     database: null,                              // null: nothing can be kept, and every write is refused
     refused: false,                              // whether the page has said so on its console
     full: false,                                 // whether it has said that a file found no room
-    told: [],                                    // who is told, once each, "none" or "full"
+    failed: false,                               // whether it has said that a write failed otherwise
+    told: [],                                    // who is told, once each, "none", "full" or "failed"
     quota: Infinity,                             // bytes the browser will keep for the page, as last estimated
     usage: 0,
 };
@@ -38,15 +39,14 @@ export function keepForGood() {
     navigator.storage?.persist?.().catch(() => {});
 }
 
-/// Calls `tell` once the page can keep nothing ("none") and once a file has found no room ("full"), for the
-/// line that tells a parent.
+/// Calls `tell` once the page can keep nothing ("none"), once a file has found no room ("full") and once a write
+/// has failed otherwise ("failed"), for the line that tells a parent.
 export function onRefusal(tell) {
     held.told.push(tell);
-    if (held.refused) {
-        tell("none");
-    }
-    if (held.full) {
-        tell("full");
+    for (const kind of ["none", "full", "failed"]) {
+        if (held[kind === "none" ? "refused" : kind]) {
+            tell(kind);
+        }
     }
 }
 
@@ -280,7 +280,12 @@ function change(store, changes) {
         if (transaction.error?.name === "QuotaExceededError") {
             noRoom(names);
         } else {
-            console.warn(`Pemberlin could not keep ${names}: ${transaction.error}.`);
+            // What was kept of the files stays; the next save of the record writes it whole again.
+            console.warn(`Pemberlin could not keep ${names}: ${transaction.error ?? "the browser gave the write up"}.`);
+            if (!held.failed) {
+                tellAll("failed");
+            }
+            held.failed = true;
         }
     };
     return true;
