@@ -1,7 +1,7 @@
 // The service worker: after one visit the page opens with no network; a new version replaces the old one whole,
 // never under a page that plays, and a version that cannot be had whole leaves the old one playing; the built
 // game, kept by one visit that nobody touched, plays offline on its screen and on the other picture size that a
-// resize moved it to.
+// resize moved it to; and a browser with no room to keep the site still plays it on the network.
 //
 // PEMBERLIN_SITE names the built site.
 
@@ -188,6 +188,27 @@ test("one visit with no touch keeps the game for offline play, on its screen and
         assert.deepEqual(problems, []);
     } finally {
         await builtServer.start();
+        await game.browser.close();
+    }
+});
+
+test("a browser with no room to keep the site lets the game play on the network, and says so on the page", async () => {
+    const game = await openGame({ viewport: { width: 960, height: 640 } });
+    const { page, problems } = game;
+    try {
+        const session = await page.context().newCDPSession(page);
+        await session.send("Storage.overrideQuotaForOrigin", { origin: builtServer.url().slice(0, -1), quotaSize: 512 * 1024 });
+        await page.addInitScript(() => navigator.serviceWorker.addEventListener("message", (event) => (window.heard = event.data)));
+        await startFromTheFirstTouch(page, { width: 960, height: 640 }, builtServer.url("index.html"));
+        await playUntil(page, 6000);
+        const title = await report(page);
+        assert.equal(title.state, "title");
+        assert.equal(title.picturesPending, 0);
+        assert.equal(await page.locator("#problem").isVisible(), false);
+        await frameUntil(page, () => window.heard === "no room", "the worker's word that it has no room");
+        assert.match(await page.locator("#notice").textContent(), /no more room/);
+        assert.deepEqual(problems.filter((line) => !/room|quota/i.test(line)), []);
+    } finally {
         await game.browser.close();
     }
 });

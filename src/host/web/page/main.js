@@ -442,7 +442,7 @@ async function open() {
     followTheGraphics();
     onDownloadFailure((path) => showProblem("download", path));
     onRefusal(showNotice);
-    state.offline = keepOffline();
+    state.offline = keepOffline(() => showNotice("full"));
 
     // Everything loads while the start picture waits for its touch.
     const game = loadGame({ context, print: (line, isError) => (isError ? console.error : console.log)(line), showAlert });

@@ -11,12 +11,15 @@ const versionOf = (worker) => (worker ? new URL(worker.scriptURL).searchParams.g
 
 /// Keeps the site for offline play. The page calls `start()` before its game starts, which lets it start unless a
 /// new version has taken over meanwhile (the page then starts again on it), and `uses(suffix)` with the picture
-/// suffix that the game uses on each screen that the page has, from before the first touch on.
-export function keepOffline() {
+/// suffix that the game uses on each screen that the page has, from before the first touch on. `noRoom` is called
+/// when the browser has no more room to keep the site.
+export function keepOffline(noRoom) {
     if (!("serviceWorker" in navigator)) {
         return { start: async () => true, uses() {} };
     }
     const workers = navigator.serviceWorker;
+    workers.addEventListener("message", (event) => event.data === "no room" && noRoom());
+    workers.startMessages();
     const servedBy = versionOf(workers.controller); // null when the page came from the network
     const ownVersion = site().then((list) => list.version, () => null);
     const sizes = new Set();

@@ -158,9 +158,13 @@ function keep(path) {
             // The page is asked for as it was opened, so that it comes from the browser's copy.
             const address = path === "index.html" ? pageAddress : path;
             const file = (await olderCopy(path, hash)) ?? (await download(path, hash, address));
-            await putKept(path, file.clone());
-            if (path === "index.html") {
-                await putKept("./", file.clone());
+            try {
+                await putKept(path, file.clone());
+                if (path === "index.html") {
+                    await putKept("./", file.clone());
+                }
+            } catch (error) {
+                cannotKeep(error); // the page has the file all the same, and plays on the network
             }
             return file;
         })();
@@ -168,6 +172,19 @@ function keep(path) {
         job.catch(() => {}).finally(() => running.delete(path));
     }
     return job.then((file) => file.clone());
+}
+
+/// Once a file could not be kept, nothing more is: filling stops, and when the browser has no more room for the
+/// site its pages are told so, once, for the line that tells a parent.
+let unkept = null;
+function cannotKeep(error) {
+    if (unkept !== null) {
+        return;
+    }
+    unkept = error;
+    if (error?.name === "QuotaExceededError") {
+        self.clients.matchAll().then((pages) => pages.forEach((client) => client.postMessage("no room")));
+    }
 }
 
 /// The paths of the list that screens of these picture sizes use: a picture made in both sizes is kept in those
@@ -223,7 +240,7 @@ async function fill(sizes) {
     const waiting = await filesFor(sizes);
     let failure = null;
     const downloader = async () => {
-        while (failure === null) {
+        while (failure === null && unkept === null) {
             await pageIsQuiet();
             const path = waiting.shift();
             if (path === undefined) {
@@ -233,8 +250,8 @@ async function fill(sizes) {
         }
     };
     await Promise.all(Array.from({ length: fillingAtOnce }, downloader));
-    if (failure !== null) {
-        throw failure;
+    if ((failure ?? unkept) !== null) {
+        throw failure ?? unkept;
     }
 }
 
