@@ -15,6 +15,13 @@ Box Box::joined(const Box& other) const {
             std::max(bottom, other.bottom)};
 }
 
+Box Box::shared(const Box& other) const {
+    const double sharedLeft = std::max(left, other.left);
+    const double sharedTop = std::max(top, other.top);
+    return {sharedLeft, sharedTop, std::max(sharedLeft, std::min(right, other.right)),
+            std::max(sharedTop, std::min(bottom, other.bottom))};
+}
+
 Transform Transform::placing(Point position, double degrees, double xScale, double yScale) {
     if (degrees == 0) {
         return {xScale, 0, 0, yScale, position.x, position.y};

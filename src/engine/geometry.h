@@ -47,6 +47,9 @@ struct Box {
 
     /// The smallest box that holds both.
     Box joined(const Box& other) const;
+
+    /// The part that lies in both; boxes that do not overlap give an empty one.
+    Box shared(const Box& other) const;
 };
 
 /// Red, green and blue from 0 to 1; white unless given.

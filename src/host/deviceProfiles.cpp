@@ -11,6 +11,8 @@ constexpr auto profiles = std::to_array<DeviceProfile>({
     {"desktop", "Desktop", "Linux", "6.1", 1280, 720},
     {"tablet", "iPad", "iPhone OS", "12.5", 1024, 768},
     {"phone960", "iPhone", "iPhone OS", "9.3", 960, 640},
+    {"androidTablet", "Tablet 10", "Android", "13", 2048, 1536},
+    {"laptop", "Laptop", "Linux", "6.1", 2256, 1504},
     {"phone", "Phone", "Android", "13", 2340, 1080, {.left = 96}},
     {"firetv", "AFTMM", "Android", "7.1", 1920, 1080, {}, "Amazon", Controls::fireTVRemote},
     {"appletv", "Apple TV", "tvOS", "12.4", 1920, 1080, {}, "Apple", Controls::appleTVRemote},

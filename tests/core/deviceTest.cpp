@@ -26,6 +26,16 @@ TEST(ScreenMetrics, MeasureTheVisiblePartOfTheStage) {
              {named("firetv"), wide, {512, 384}, {-85.33, 0}, {597.33, 384}, -85.33},
              {named("phone"), wide, {512, 384}, {-160, 0}, {672, 384}, -125.87},
              {{.pixelWidth = 1000, .pixelHeight = 4000}, wide, {512, 384}, {-164, 0}, {676, 384}, -164},
+             // Screens that the stage fills, neither an iPad nor 960 pixels long: 4:3, 5:4, 1.43:1 and 3:2.
+             {named("androidTablet"), tablet, {512, 384}, {0, 0}, {512, 384}, 0},
+             {{.pixelWidth = 1024, .pixelHeight = 1280}, tablet, {480, 384}, {16, 0}, {464, 384}, 16},
+             {{.pixelWidth = 1668, .pixelHeight = 2388},
+              phone960,
+              {512, 357.63},
+              {0, 13.19},
+              {512, 344.44},
+              0},
+             {named("laptop"), phone960, {512, 341.33}, {0, 21.33}, {512, 320}, 0},
          }) {
         SCOPED_TRACE(each.device.pixelHeight);
         const ScreenMetrics metrics(each.device, Viewport(each.device));

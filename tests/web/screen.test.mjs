@@ -22,6 +22,7 @@ import { serve } from "./support/server.mjs";
 const site = process.env.PEMBERLIN_SITE;
 const iPhone = "Mozilla/5.0 (iPhone; CPU iPhone OS 9_3 like Mac OS X) AppleWebKit/601.1.46 (KHTML, like Gecko) Version/9.0 Mobile/13E233 Safari/601.1";
 const android = "Mozilla/5.0 (Linux; Android 13; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36";
+const androidTablet = "Mozilla/5.0 (Linux; Android 13; Tablet 10) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36";
 
 /// The site's pictures that come in both sizes, by their plain names.
 const twins = new Set(JSON.parse(fs.readFileSync(path.join(site, "site.json"), "utf8")).files
@@ -56,6 +57,7 @@ function picturesAsked(from) {
 const screens = [
     { why: "a small phone at a pixel ratio of 2", viewport: { width: 480, height: 320 }, deviceScaleFactor: 2, userAgent: iPhone, large: true, device: "phone960" },
     { why: "a small phone at a pixel ratio of 1", viewport: { width: 480, height: 320 }, deviceScaleFactor: 1, userAgent: iPhone, large: false },
+    { why: "a 4:3 tablet that is no iPad", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, userAgent: androidTablet, large: true, device: "androidTablet" },
     { why: "a wide phone with a notch on its left", viewport: { width: 1170, height: 540 }, deviceScaleFactor: 2, userAgent: android, large: true, device: "phone", notch: { left: 48 } },
 ];
 

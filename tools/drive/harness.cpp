@@ -101,6 +101,13 @@ bool Harness::waitUntil(const std::function<bool()>& condition, Millis limit) {
 }
 
 void Harness::touch(TouchPhase phase, Point at, std::int64_t finger) {
+    // No finger reaches what the screen does not show: a test that touches there has found a fault.
+    if (!running->stage.viewport().visible.contains(at)) {
+        std::ostringstream where;
+        where << "a touch at (" << at.x << ", " << at.y
+              << ") falls off the screen, which shows:" << screenAsText();
+        throw std::runtime_error(where.str());
+    }
     running->input.finger(finger, phase, at);
 }
 
@@ -206,13 +213,15 @@ Point Harness::pointOn(const Shown& shown) const {
         const std::vector<Node> hits = engine().stage.objectsAt(at);
         return std::ranges::find(hits, shown.node) != hits.end();
     };
-    const Point centre = shown.centre();
+    // Only the part that the screen shows can be touched.
+    const Box part = shown.bounds.shared(running->stage.viewport().visible);
+    const Point centre = part.centre();
     std::optional<Point> nearest;
     constexpr int steps = 16;
     for (int across = 1; across < steps && !finds(centre); ++across) {
         for (int down = 1; down < steps; ++down) {
-            const Point at{std::lerp(shown.bounds.left, shown.bounds.right, across / double(steps)),
-                           std::lerp(shown.bounds.top, shown.bounds.bottom, down / double(steps))};
+            const Point at{std::lerp(part.left, part.right, across / double(steps)),
+                           std::lerp(part.top, part.bottom, down / double(steps))};
             if (finds(at) && (!nearest || distance(at, centre) < distance(*nearest, centre))) {
                 nearest = at;
             }

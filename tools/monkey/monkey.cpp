@@ -135,17 +135,28 @@ private:
         return least + (most - least) * static_cast<double>(dice() >> 11) / static_cast<double>(1ULL << 53);
     }
     Millis someTime(Millis least, Millis most) { return Millis(between(least.count(), most.count())); }
-    Point anywhere() { return {between(-40, 552), between(-10, 394)}; }
+    /// A finger reaches all that the screen shows, and nothing else.
+    Box screen() const { return game.engine().stage.viewport().visible; }
 
-    /// The centre of something on the screen, most often something that can be touched.
+    Point anywhere() {
+        const Box box = screen();
+        return {between(box.left, box.right), between(box.top, box.bottom)};
+    }
+
+    /// A point on something on the screen, most often something that can be touched.
     Point something() {
-        const std::vector<Shown> shown = game.scene();
-        if (shown.empty()) {
+        const Box box = screen();
+        std::vector<Box> inSight;
+        for (const Shown& thing : game.scene()) {
+            if (thing.bounds.overlaps(box)) {
+                inSight.push_back(thing.bounds.shared(box));
+            }
+        }
+        if (inSight.empty()) {
             return anywhere();
         }
-        const Shown& thing = shown[below(shown.size())];
-        const Box& box = thing.bounds;
-        return {between(box.left, box.right), between(box.top, box.bottom)};
+        const Box& part = inSight[below(inSight.size())];
+        return {between(part.left, part.right), between(part.top, part.bottom)};
     }
 
     // Time, watched.
@@ -461,8 +472,9 @@ private:
         switch (game.state()) {
         case ScreenState::game: playLesson(); break;
         case ScreenState::toyBox:
-            tap(chance(60) && game.shows("continueButtonV2.png") ? game.find("continueButtonV2.png").centre()
-                                                                 : something());
+            tap(chance(60) && game.shows("continueButtonV2.png")
+                    ? game.pointOn(game.find("continueButtonV2.png"))
+                    : something());
             break;
         case ScreenState::title:
         case ScreenState::select: chooseLesson(); break;
@@ -499,7 +511,7 @@ private:
         if (roll < 40) {
             for (const std::string_view button : {"titlePlayButtonV2.png", "titleContinueButtonV2.png"}) {
                 if (game.shows(button)) {
-                    tap(game.find(button).centre());
+                    tap(game.pointOn(game.find(button)));
                     return;
                 }
             }
@@ -507,12 +519,12 @@ private:
         if (roll < 75) {
             const std::vector<Shown> tiles = game.findAll("game*");
             if (!tiles.empty()) {
-                tap(tiles[below(tiles.size())].centre());
+                tap(game.pointOn(tiles[below(tiles.size())]));
                 return;
             }
         }
         if (roll < 80 && game.shows("forParentsButton.png")) {
-            tap(game.find("forParentsButton.png").centre());
+            tap(game.pointOn(game.find("forParentsButton.png")));
             return;
         }
         swipeStrip(game, chance(50) ? 1 : -1);

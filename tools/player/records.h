@@ -9,8 +9,8 @@ namespace pemberlin {
 inline constexpr std::array allStages{ProgressStage::stage0, ProgressStage::stage33, ProgressStage::stage66,
                                       ProgressStage::stage100};
 
-/// One device of each layout class.
-inline constexpr std::array layoutDevices{"tablet", "phone960", "phone"};
+/// One device of each layout class, and two that get theirs from the shape of a screen that the stage fills.
+inline constexpr std::array layoutDevices{"tablet", "phone960", "phone", "androidTablet", "laptop"};
 
 /// `GameHarness game({.savedData = Record{.stage = ProgressStage::stage33, .stars = 2}})`
 struct Record {

@@ -124,10 +124,11 @@ TEST(PuzzleFun, ANumeralLetGoByTheChromeOrTheEdgeRestsWhollyInSightAndIsPickedUp
         const std::vector<Shown> meter = game.findAll("meter*");
         ASSERT_FALSE(meter.empty());
 
-        // By the back button as it was seen resting over it, on the meter, and beyond the bottom right
-        // corner.
+        // By the back button as it was seen resting over it, on the meter, and in the screen's bottom right
+        // corner, from where half of it would hang off.
+        const Box screen = game.engine().stage.viewport().visible;
         for (const Point letGo :
-             {Point{60, 45}, meter.front().centre(), Point{safe.right + 40, safe.bottom + 40}}) {
+             {Point{60, 45}, meter.front().centre(), Point{screen.right, screen.bottom}}) {
             carry(game, *numeralAt(game, 6), letGo);
             game.wait(1s);
             const Box numeral = game.find("shark6.png").bounds;
