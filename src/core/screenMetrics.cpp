@@ -13,8 +13,8 @@ LayoutClass layoutOf(const Device& device, const Viewport& viewport) {
         return LayoutClass::phone960;
     }
     // The wide layouts are made for a screen that shows more beside the stage, and would put a game's right
-    // side off one that the stage fills, such as a 4:3 tablet that is no iPad. That gets the layout made for
-    // the shape nearest its own: the tablet's 4:3 or the small phone's 3:2.
+    // side off one that shows no more across than the stage, such as a 4:3 tablet that is no iPad. That gets
+    // the layout made for the shape nearest its own: the tablet's 4:3 or the small phone's 3:2.
     if (viewport.visible.width() <= stageSize.width) {
         constexpr double betweenTheShapes = (4.0 / 3 + 3.0 / 2) / 2;
         const bool isNearerThreeByTwo =

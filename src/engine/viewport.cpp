@@ -11,10 +11,14 @@ enum class ScaleMode {
 };
 
 double scaleFor(const Device& device) {
-    const bool isLong = device.pixelHeight > 1.5 * device.pixelWidth;
-    const ScaleMode mode = isLong ? ScaleMode::letterBox : ScaleMode::zoomEven;
     const double across = device.pixelHeight / stageSize.width;
     const double down = device.pixelWidth / stageSize.height;
+    // A screen narrower than the stage, such as a browser's window of 5:4, would lose the stage's sides,
+    // where the tiles and the games' answers stand: it shows the stage's whole width instead, and more above
+    // and below.
+    const bool isLong = device.pixelHeight > 1.5 * device.pixelWidth;
+    const bool isNarrow = across < down;
+    const ScaleMode mode = isLong || isNarrow ? ScaleMode::letterBox : ScaleMode::zoomEven;
     return mode == ScaleMode::letterBox ? std::min(across, down) : std::max(across, down);
 }
 

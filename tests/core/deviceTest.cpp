@@ -26,9 +26,10 @@ TEST(ScreenMetrics, MeasureTheVisiblePartOfTheStage) {
              {named("firetv"), wide, {512, 384}, {-85.33, 0}, {597.33, 384}, -85.33},
              {named("phone"), wide, {512, 384}, {-160, 0}, {672, 384}, -125.87},
              {{.pixelWidth = 1000, .pixelHeight = 4000}, wide, {512, 384}, {-164, 0}, {676, 384}, -164},
-             // Screens that the stage fills, neither an iPad nor 960 pixels long: 4:3, 5:4, 1.43:1 and 3:2.
+             // Screens neither an iPad nor 960 pixels long, that the stage fills or, at 5:4, spans: 4:3,
+             // 5:4, 1.43:1 and 3:2.
              {named("androidTablet"), tablet, {512, 384}, {0, 0}, {512, 384}, 0},
-             {{.pixelWidth = 1024, .pixelHeight = 1280}, tablet, {480, 384}, {16, 0}, {464, 384}, 16},
+             {{.pixelWidth = 1024, .pixelHeight = 1280}, tablet, {512, 384}, {0, -12.8}, {512, 396.8}, 0},
              {{.pixelWidth = 1668, .pixelHeight = 2388},
               phone960,
               {512, 357.63},

@@ -37,8 +37,10 @@ auto layoutFacts(Device device, const Screen& screen) {
     device.unsafe = screen.unsafe;
     const Viewport viewport(device);
     const Device::Insets& inset = screen.unsafe;
-    return std::tuple(ScreenMetrics(device, viewport).layout, viewport.visible.width() > stageSize.width,
-                      viewport.imageSuffix(), inset.left, inset.top, inset.right, inset.bottom);
+    const bool showsMore =
+        viewport.visible.width() > stageSize.width || viewport.visible.height() > stageSize.height;
+    return std::tuple(ScreenMetrics(device, viewport).layout, showsMore, viewport.imageSuffix(), inset.left,
+                      inset.top, inset.right, inset.bottom);
 }
 
 struct Game {
