@@ -1,7 +1,7 @@
 // What a first visit downloads: from a server that sends no caching headers, so that the browser's own cache
 // hides nothing, the way from the first touch through the first lesson, until the site is kept for offline
-// play, downloads no file twice and only the pictures of the size that the screen uses. The icon that the
-// browser asks for itself, for its tab, is left out: the page does not ask for it.
+// play, downloads no file twice and only the pictures of the size that the screen uses. The icons that the
+// browser asks for itself, for its tab and the home screen, are left out: the page does not ask for them.
 //
 // PEMBERLIN_SITE names the built site.
 
@@ -30,7 +30,7 @@ test("a first visit downloads each file once, and only the pictures of its scree
         await playToTheFirstOne(page);
         await untilKept(page, site, ["@2x"]);
 
-        const answers = server.answers.filter(({ url }) => url !== "/Images/icon.png");
+        const answers = server.answers.filter(({ url }) => !/^\/Images\/icon(@2x)?\.png$/.test(url));
         const paths = answers.map(({ url }) => url);
         const twice = [...new Set(paths.filter((url, index) => paths.indexOf(url) !== index))];
         const wanted = new Set(keptOf(site, ["@2x"]).files.map((file) => `/${file}`));

@@ -14,8 +14,8 @@ import { after, before, test } from "node:test";
 
 import { openBrowser } from "./support/browser.mjs";
 import {
-    clock, difference, driven, frameUntil, looksTheSame, openGame, playUntil, report, startFromTheFirstTouch, stillFrame,
-    winTheFirstStar,
+    clock, difference, driven, frameUntil, looksTheSame, openGame, placeOf, playUntil, report, startFromTheFirstTouch,
+    stillFrame, winTheFirstStar,
 } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
@@ -40,10 +40,10 @@ after(async () => {
 });
 
 /// The pictures that the game asked for since `from`, of those that come in both sizes, by size. The page's
-/// own icon, for the tab and the home screen, is one size on every screen.
+/// own icons, for the tab and the home screen, are the same on every screen.
 function picturesAsked(from) {
     const asked = server.requests.slice(from).map((request) => decodeURIComponent(request.slice(1)))
-        .filter((file) => file !== "Images/icon.png");
+        .filter((file) => !/^Images\/icon(@2x)?\.png$/.test(file));
     return {
         large: asked.filter((file) => twins.has(file.replace("@2x.png", ".png")) && file.endsWith("@2x.png")),
         plain: asked.filter((file) => twins.has(file)),
@@ -97,6 +97,33 @@ for (const screen of screens) {
         }
     });
 }
+
+// Turned over, a phone keeps its size and the notch goes to the other side: the game starts again on the new
+// insets once it is at home, its buttons clear of the notch where it now is.
+test("a phone turned over, its notch going to the other side, starts the game again with the buttons clear of it", async () => {
+    const phone = screens.find((screen) => screen.notch);
+    const game = await openGame(phone, undefined, browser);
+    const { page, problems } = game;
+    try {
+        const session = await page.context().newCDPSession(page);
+        const notch = (insets) => session.send("Emulation.setSafeAreaInsetsOverride",
+            { insets: { top: 0, right: 0, bottom: 0, left: 0, ...insets } });
+        await notch({ left: 48 });
+        await startFromTheFirstTouch(page, phone.viewport, server.url("index.html"));
+        await playUntil(page, 6000);
+        const notchLeft = await placeOf(page, "Images/UI/forParentsButton.png");
+
+        await notch({ right: 48 });
+        await page.evaluate(() => screen.orientation.dispatchEvent(new Event("change")));
+        await frameUntil(page, () => window.pemberlin.now() < 1000, "the new start");
+        await playUntil(page, 6000);
+        const notchRight = await placeOf(page, "Images/UI/forParentsButton.png");
+        assert.ok(notchLeft.x - notchRight.x > 40, `the button moved from ${notchLeft.x} to ${notchRight.x}`);
+        assert.deepEqual(problems, []);
+    } finally {
+        await game.browser.close();
+    }
+});
 
 const upright = { width: 640, height: 960 };
 const landscape = { width: 960, height: 640 };

@@ -2,6 +2,11 @@
 # build lays them out, and the list of every file with its size and hash.
 set(PEMBERLIN_RESOURCE_FOLDER ${PROJECT_SOURCE_DIR}/build/release/resources CACHE PATH
     "The resource folder of a desktop build, which the site serves")
+if(NOT EXISTS ${PEMBERLIN_RESOURCE_FOLDER}/Images)
+    message(FATAL_ERROR "The site serves a desktop build's resource folder, and ${PEMBERLIN_RESOURCE_FOLDER} "
+                        "has none yet: ./run --web --build-only builds both, or after a desktop build "
+                        "tools/web/configure names its resources")
+endif()
 find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 
 # What the page's tests read of the screen is described as the desktop's tools describe it.

@@ -298,10 +298,14 @@ function followTheScreen() {
         }
         state.offline.uses(pictureSuffix(state.runtime, facts));
     };
-    addEventListener("resize", () => {
+    const later = () => {
         clearTimeout(timer);
         timer = setTimeout(settled, settling);
-    });
+    };
+    addEventListener("resize", later);
+    // A phone turned over from one side to the other keeps its size, but its notch changes sides.
+    screen.orientation?.addEventListener("change", later);
+    addEventListener("orientationchange", later);
 }
 
 /// For the page's tests and the developers' console: `pemberlin.report()` tells the game's time, its screen,
