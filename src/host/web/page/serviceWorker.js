@@ -28,7 +28,8 @@ const fillingAtOnce = 4;
 const makingWay = 500;
 
 const folder = new URL("./", self.location).href;
-const running = new Map(); // path to the promise of the file's response, while it is being kept
+const running = new Map(); // path to {file, kept} of a file being obtained, until it is kept
+let holding = null;        // the promise of the addresses that this version's cache holds
 let staged = null;         // what a later version keeps while it installs, key to response
 let listing = null;        // the promise of this version's list, path to hash
 let pageAddress = "./";     // where the page was opened, as the browser may have kept it
@@ -47,18 +48,35 @@ function hashesOf(list) {
     return new Map(files.map((file) => [file.path, file.hash]));
 }
 
+/// The addresses that this version's cache holds, read once and followed as files are kept. A look into the
+/// cache waits for every write to it that was asked for before, so a file that the cache does not hold is not
+/// looked for there: while the site is being kept, that wait is long.
+function held() {
+    holding ??= caches.open(cacheName).then(async (cache) => new Set((await cache.keys()).map((key) => key.url)));
+    holding.catch(() => (holding = null));
+    return holding;
+}
+
+async function isHeld(address) {
+    return (await held().catch(() => null))?.has(address) ?? true;
+}
+
 /// A kept response. A later version keeps its files in memory while it installs and puts them in its cache only
 /// once it has them all, so that a version that fails leaves no trace.
 async function kept(key) {
-    return staged?.get(key)?.clone() ?? caches.match(key, { cacheName });
+    if (staged?.has(key)) {
+        return staged.get(key).clone();
+    }
+    return (await isHeld(new URL(key, folder).href)) ? caches.match(key, { cacheName }) : undefined;
 }
 
 async function putKept(key, response) {
     if (staged !== null) {
         staged.set(key, response);
-    } else {
-        await (await caches.open(cacheName)).put(key, response);
+        return;
     }
+    await (await caches.open(cacheName)).put(key, response);
+    (await held().catch(() => new Set())).add(new URL(key, folder).href);
 }
 
 /// This version's list.
@@ -105,9 +123,10 @@ async function download(path, hash, address) {
         if (!file.ok) {
             throw new Error(`${path} answered ${file.status}`);
         }
-        const body = await file.arrayBuffer();
-        if (await hashOf(body, hash.length) === hash) {
-            return new Response(body, { status: file.status, statusText: file.statusText, headers: file.headers });
+        if (await hashOf(await file.clone().arrayBuffer(), hash.length) === hash) {
+            // One that came by a redirect may not answer the page's own request, so it is made anew.
+            const { status, statusText, headers } = file;
+            return file.redirected ? new Response(file.body, { status, statusText, headers }) : file;
         }
     }
     throw new Error(`${path} is not the file that site.json lists`);
@@ -141,14 +160,18 @@ async function olderCaches() {
     return (await caches.keys()).filter((name) => name.startsWith(prefix) && name !== cacheName);
 }
 
-/// A file of the list, from this version's cache, or else obtained and kept there; a file asked for while it is
-/// being obtained waits for that, so that nothing is downloaded twice.
+/// A file of the list, from this version's cache, or else obtained and kept there: `file` is its response, to
+/// be cloned, as soon as it is known to be this version's, and `kept` resolves once it is kept, or could not
+/// be, and fails with `file`. A file asked for before it is kept waits for the same response, so that nothing
+/// is downloaded twice.
 function keep(path) {
     let job = running.get(path);
     if (job === undefined) {
-        job = (async () => {
+        let isKept = false;
+        const file = (async () => {
             const copy = await kept(path);
             if (copy !== undefined) {
+                isKept = true;
                 return copy;
             }
             const hash = (await listed()).get(path);
@@ -157,21 +180,28 @@ function keep(path) {
             }
             // The page is asked for as it was opened, so that it comes from the browser's copy.
             const address = path === "index.html" ? pageAddress : path;
-            const file = (await olderCopy(path, hash)) ?? (await download(path, hash, address));
+            return (await olderCopy(path, hash)) ?? (await download(path, hash, address));
+        })();
+        // Kept once the page's own requests are quiet: the page has its answer at once, and the cache's writes
+        // do not hold up what it asks for next.
+        const keeping = file.then(async (response) => {
             try {
-                await putKept(path, file.clone());
-                if (path === "index.html") {
-                    await putKept("./", file.clone());
+                if (!isKept) {
+                    await pageIsQuiet();
+                    await putKept(path, response.clone());
+                    if (path === "index.html") {
+                        await putKept("./", response.clone());
+                    }
                 }
             } catch (error) {
                 cannotKeep(error); // the page has the file all the same, and plays on the network
             }
-            return file;
-        })();
+        });
+        job = { file, kept: keeping };
         running.set(path, job);
-        job.catch(() => {}).finally(() => running.delete(path));
+        keeping.catch(() => {}).finally(() => running.delete(path));
     }
-    return job.then((file) => file.clone());
+    return job;
 }
 
 /// Once a file could not be kept, nothing more is: filling stops, and when the browser has no more room for the
@@ -194,7 +224,7 @@ async function filesFor(sizes) {
     const hashes = await listed();
     const icons = new Set();
     if (hashes.has("manifest.webmanifest")) {
-        const manifest = await (await keep("manifest.webmanifest")).json();
+        const manifest = await (await keep("manifest.webmanifest").file).clone().json();
         for (const icon of manifest.icons ?? []) {
             icons.add(new URL(icon.src, folder + "manifest.webmanifest").href.slice(folder.length));
         }
@@ -246,7 +276,7 @@ async function fill(sizes) {
             if (path === undefined) {
                 return;
             }
-            await keep(path).catch((error) => (failure ??= error));
+            await keep(path).kept.catch((error) => (failure ??= error));
         }
     };
     await Promise.all(Array.from({ length: fillingAtOnce }, downloader));
@@ -281,7 +311,7 @@ self.addEventListener("install", (event) => {
     event.waitUntil((async () => {
         const list = await listOfThisVersion(isFirst ? ["force-cache", "no-cache"] : ["no-cache"]);
         if (isFirst) {
-            await (await caches.open(cacheName)).put("site.json", list);
+            await putKept("site.json", list);
             await self.skipWaiting();
             return;
         }
@@ -290,9 +320,11 @@ self.addEventListener("install", (event) => {
         const cache = await caches.open(cacheName);
         await Promise.all([...staged].map(([key, response]) => cache.put(key, response)));
         staged = null;
+        holding = null;
     })().catch(async (error) => {
         staged = null;
         await caches.delete(cacheName); // half a version is no version
+        holding = null;
         throw error;
     }));
 });
@@ -342,15 +374,20 @@ self.addEventListener("message", (event) => {
     }
 });
 
-/// The page's request, from this version's cache or kept there; what the list does not name goes by.
+/// The page's request, from this version's cache or kept there; what the list does not name goes by. The
+/// response comes with the promise that the file is kept, for the worker to live on until it is.
 async function answer(request) {
-    const hit = await caches.match(request, { cacheName, ignoreVary: true });
+    const hit = (await isHeld(request.url)) ? await caches.match(request, { cacheName, ignoreVary: true }) : undefined;
     if (hit !== undefined) {
-        return hit;
+        return { response: hit };
     }
     const path = request.url.startsWith(folder) ? decodeURIComponent(request.url.slice(folder.length)) || "index.html" : "";
     const hashes = await listed().catch(() => new Map());
-    return forThePage(hashes.has(path) ? keep(path) : fetch(request));
+    if (!hashes.has(path)) {
+        return { response: await forThePage(fetch(request)) };
+    }
+    const { file, kept } = keep(path);
+    return { response: await forThePage(file.then((response) => response.clone())), kept };
 }
 
 self.addEventListener("fetch", (event) => {
@@ -372,5 +409,7 @@ self.addEventListener("fetch", (event) => {
         }
         return;
     }
-    event.respondWith(answer(request));
+    const answering = answer(request);
+    event.respondWith(answering.then(({ response }) => response));
+    event.waitUntil(answering.then(({ kept }) => kept).catch(() => {}));
 });
