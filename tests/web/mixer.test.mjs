@@ -1,5 +1,6 @@
 // The browser's mixer keeps a channel busy exactly as long as the headless mixer does for the same sound, and
-// as long as the browser itself takes to play it; a sound played before its file has come is no exception.
+// as long as the browser itself takes to play it; a sound played before its file has come is no exception. Its
+// files come a few at a time, those of what the game shows last first.
 
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -95,6 +96,40 @@ test("a sound played before its file has come keeps its channel busy from when i
     // Twice the length of one.mp3, played with one repeat.
     assert.deepEqual(await browser.page.evaluate(() => [window.mixer.isPlaying(3, 917), window.mixer.isPlaying(3, 919)]), [true, false]);
     await browser.page.unroute("**/Audio/one.mp3");
+});
+
+test("sounds download six at a time, the one asked for last first, and one to be heard at once", async () => {
+    await openMixer();
+    const asked = [];
+    let held = [];
+    await browser.page.route("**/Audio/*.mp3", (route) => {
+        asked.push(new URL(route.request().url()).pathname.slice(1));
+        held === null ? route.continue() : held.push(route);
+    });
+    const until = async (count) => {
+        for (let waited = 0; asked.length < count && waited < 5000; waited += 10) {
+            await new Promise((resolve) => setTimeout(resolve, 10));
+        }
+    };
+    const paths = ["one", "two", "threeX", "four", "five", "six", "seven", "eight", "nine", "ten"].map((name) => `Audio/${name}.mp3`);
+    const sounds = await browser.page.evaluate((paths) => paths.map((path) => window.mixer.load(path)), paths);
+    await until(6);
+    await new Promise((resolve) => setTimeout(resolve, 200)); // for a download that should not begin
+    assert.deepEqual(asked, paths.slice(0, 6));
+
+    await browser.page.mouse.click(10, 10);
+    await browser.page.evaluate((sound) => {
+        window.mixer.play(3, sound, 0);
+        window.mixer.commit();
+    }, sounds[7]);
+    await until(7);
+    const waiting = held;
+    held = null;
+    waiting.forEach((route) => route.continue());
+    await until(10);
+    assert.deepEqual(asked.slice(6), ["Audio/eight.mp3", "Audio/ten.mp3", "Audio/nine.mp3", "Audio/seven.mp3"]);
+    await browser.page.evaluate(() => window.mixer.filesIn(10));
+    await browser.page.unroute("**/Audio/*.mp3");
 });
 
 test("what one step asks is heard from the same sample, even when a sound must wait for its file", async () => {

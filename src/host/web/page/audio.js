@@ -20,6 +20,11 @@ const mostDecodedBytes = 32 << 20;
 /// plays; the rest are decoded when they are first heard.
 const mostDecodedAhead = 8 << 20;
 
+/// Sound files downloaded at a time. Start-up asks for every sound of the game at once, and as many downloads
+/// at once would hold up the pictures that the screen waits for, above all through the service worker, which
+/// answers one request after another.
+const downloadsAtOnce = 6;
+
 /// Seconds between a step's end and the moment that its sounds begin, so that all begin on the same sample.
 const lead = 0.015;
 
@@ -34,6 +39,8 @@ const mixer = {
     files: null,                     // the site's files, once listed
     sounds: new Map(),               // the game's id to the path of its file
     compressed: new Map(),           // path to a promise of the file's bytes, or of null when it cannot be had
+    queued: new Map(),               // path to the start of its download, of those that wait for their turn
+    downloading: 0,                  // downloads begun and not yet over
     decoded: new Map(),              // path to {buffer, size}, the least recently heard first
     decodedBytes: 0,
     playing: new Map(),              // path to the number of voices that play it now
@@ -124,10 +131,13 @@ export function imports(runtime) {
     };
 }
 
-function bytesOf(path) {
+/// The file's bytes. Its download waits for its turn unless it is to be heard now: of those that wait, the one
+/// asked for last goes first, since the game asks for the sounds of what it shows after those of start-up.
+function bytesOf(path, isHeard = false) {
     if (!mixer.compressed.has(path)) {
+        const turn = new Promise((begin) => mixer.queued.set(path, begin));
         // Asked for after the pictures of the screen, which the next frame needs sooner.
-        mixer.compressed.set(path, fetch(path, { priority: "low" }).then(async (answer) => {
+        const download = turn.then(() => fetch(path, { priority: "low" })).then(async (answer) => {
             if (!answer.ok) {
                 throw new Error(`${path} answered ${answer.status}`);
             }
@@ -140,9 +150,31 @@ function bytesOf(path) {
                 failed(path);
             }
             return null;
-        }));
+        });
+        mixer.compressed.set(path, download);
+        download.then(() => {
+            --mixer.downloading;
+            nextDownloads();
+        });
     }
+    if (isHeard && mixer.queued.has(path)) {
+        beginDownload(path);
+    }
+    nextDownloads();
     return mixer.compressed.get(path);
+}
+
+function nextDownloads() {
+    while (mixer.downloading < downloadsAtOnce && mixer.queued.size > 0) {
+        beginDownload([...mixer.queued.keys()].at(-1));
+    }
+}
+
+function beginDownload(path) {
+    const begin = mixer.queued.get(path);
+    mixer.queued.delete(path);
+    ++mixer.downloading;
+    begin();
 }
 
 /// The sound decoded, from the cache or newly; null when it cannot be decoded.
@@ -154,7 +186,7 @@ function decode(path) {
         return Promise.resolve(cached.buffer);
     }
     if (!mixer.decoding.has(path)) {
-        mixer.decoding.set(path, bytesOf(path).then(async (bytes) => {
+        mixer.decoding.set(path, bytesOf(path, true).then(async (bytes) => {
             // decodeAudioData takes the buffer that it is given away, so it is given a copy.
             const buffer = bytes === null ? null : await mixer.decoder.decodeAudioData(bytes.slice().buffer);
             keep(path, buffer);
