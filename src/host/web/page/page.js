@@ -2,7 +2,7 @@
 // fonts that ship, measured and drawn by a canvas; messages, links and the console.
 
 import { openLink } from "./links.js";
-import { longestSide, mostPixels, pixelsAway, shapeOfFile } from "./shapes.js";
+import { longestSide, mostPixels, pixelsAway, shapeOfFile, startDecoding } from "./shapes.js";
 import { site } from "./site.js";
 import { documentFile } from "./storage.js";
 
@@ -120,6 +120,14 @@ async function decodePicture(path, isUrgent) {
 
 export function imports(runtime, { showAlert }) {
     runtime.before(site().then(({ files }) => (held.files = files)));
+    // The pictures' decoder starts ahead of the first picture, and where a service worker is to serve the page,
+    // once it does: the decoder's scripts then come through it, not a second time from the server.
+    const workers = navigator.serviceWorker;
+    if (workers === undefined || workers.controller !== null) {
+        startDecoding();
+    } else {
+        workers.addEventListener("controllerchange", startDecoding, { once: true });
+    }
     // The logo's frames need neither: they come while it shows, and the game waits for them only if it must.
     // A list that cannot be had stops the game before it starts.
     Promise.all([site().then(({ files }) => loadFonts(files)), loadHitMasks()])

@@ -38,11 +38,17 @@ export async function pixelsOf(blob) {
 // The worker, once started, or null where it cannot run; its jobs by ticket, {blob, resolve}.
 const away = { worker: undefined, jobs: new Map(), count: 0 };
 
-/// As `pixelsOf`, but decoded by a worker where the page can start one, and null for what is no picture.
-export function pixelsAway(blob) {
+/// Starts the worker that decodes the site's pictures, ahead of the first of them: the worker's own start takes
+/// a while, which the first frame would otherwise wait for.
+export function startDecoding() {
     if (away.worker === undefined) {
         away.worker = startDecoder();
     }
+}
+
+/// As `pixelsOf`, but decoded by a worker where the page can start one, and null for what is no picture.
+export function pixelsAway(blob) {
+    startDecoding();
     if (away.worker === null) {
         return pixelsOf(blob).catch(() => null);
     }

@@ -87,14 +87,15 @@ export function imports(runtime) {
 }
 
 async function load() {
-    const [files, database] = await Promise.all([site(), openDatabase()]);
-    held.site = files;
-    await Promise.all([...files.files.keys()].filter(isPreloaded).map(async (path) => {
+    // The resource files come while the database opens.
+    const preloading = site().then(({ files }) => Promise.all([...files.keys()].filter(isPreloaded).map(async (path) => {
         const answer = await fetch(path);
         if (answer.ok) {
             held.resources.set(path, new Uint8Array(await answer.arrayBuffer()));
         }
-    }));
+    })));
+    const [files, database] = await Promise.all([site(), openDatabase(), preloading]);
+    held.site = files;
     if (database === null) {
         return;
     }
