@@ -350,9 +350,10 @@ async function fillScreen() {
 const twoFrames = () => new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(settled)));
 
 async function start(loading) {
-    // Both must be asked within the touch's own handler. Sound that the browser still holds back comes later.
-    unlock().catch(() => {});
+    // Both must be asked within the touch's own handler, full screen first: the screen changes while the sound's
+    // context is being made, which takes a while. Sound that the browser still holds back comes later.
     const screenFilled = fillScreen();
+    unlock().catch(() => {});
     try {
         state.runtime = await loading;
     } catch (error) {
