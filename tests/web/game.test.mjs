@@ -95,18 +95,36 @@ for (const screen of screens) {
 // The logo's frames need neither the fonts nor the hit masks, so the game starts without them; should they still
 // be on their way when the logo has stood its time, the game's clock waits for them, and start-up goes on from
 // there as on the desktop.
-test("fonts and hit masks that come late hold the game's clock at the logo, and start-up then goes on as on the desktop", async (t) => {
+test("the logo's pictures, fonts and hit masks that come late hold the game's clock at the logo, and start-up then goes on as on the desktop", async (t) => {
     const [tablet] = screens;
-    const game = await openGame(tablet);
+    const game = await openGame({ ...tablet, serviceWorkers: "block" });
     const { page, problems } = game;
     let release;
     const released = new Promise((go) => (release = go));
+    let releasePictures;
+    const picturesReleased = new Promise((go) => (releasePictures = go));
     try {
         await page.route(/\/(Fonts\/[^/]*\.ttf|hitMasks\.json)$/, async (route) => {
             await released;
             await route.continue();
         });
+        await page.route(/\/Images\/UI\/logo[^/]*\.png$/, async (route) => {
+            await picturesReleased;
+            await route.continue();
+        });
         await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+        await page.clock.runFor(2000);
+        const unseen = await report(page);
+        assert.ok(unseen.now < 100, `the game's clock waits for the logo's pictures: ${unseen.now}`);
+
+        // The logo fades in whole, its voice in step, as on the desktop.
+        releasePictures();
+        await playUntil(page, 400);
+        const fadingIn = await report(page);
+        const [desktopFadingIn] = driven("tablet", [`wait ${fadingIn.now}`, "scene"]).slice(-1);
+        const logo = (scene) => scene.filter((item) => /logo/.test(item.image)).map((item) => [item.image, item.alpha.toFixed(3)]);
+        assert.ok(logo(fadingIn.scene).some(([, alpha]) => alpha > 0.2 && alpha < 0.8), "the logo fades in");
+        assert.deepEqual(logo(fadingIn.scene), logo(desktopFadingIn.scene));
         await playUntil(page, 1000);
         await page.clock.runFor(2000);
         const held = await report(page);
@@ -121,9 +139,8 @@ test("fonts and hit masks that come late hold the game's clock at the logo, and 
         }
         const [fading, title] = timeline;
         const [desktopFading] = driven("tablet", [`wait ${fading.now}`, "scene"]).slice(-1);
-        const alphas = (scene) => scene.filter((item) => /logo/.test(item.image)).map((item) => [item.image, item.alpha.toFixed(3)]);
-        assert.ok(alphas(fading.scene).some(([, alpha]) => alpha > 0 && alpha < 1), "the logo fades out");
-        assert.deepEqual(alphas(fading.scene), alphas(desktopFading.scene));
+        assert.ok(logo(fading.scene).some(([, alpha]) => alpha > 0 && alpha < 1), "the logo fades out");
+        assert.deepEqual(logo(fading.scene), logo(desktopFading.scene));
 
         const browserFrame = await stillFrame(page);
         const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-")), "title.png");
@@ -134,6 +151,7 @@ test("fonts and hit masks that come late hold the game's clock at the logo, and 
         assert.deepEqual(problems, []);
     } finally {
         release();
+        releasePictures();
         await game.browser.close();
     }
 });

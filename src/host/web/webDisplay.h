@@ -48,6 +48,9 @@ public:
     /// How many pictures are on their way.
     std::size_t picturesPending() const { return pictures.pendingCount(); }
 
+    /// Whether a frame has waited for a picture that has not arrived yet.
+    bool isMissingPictures() const { return pictures.isNeedingAny(); }
+
     /// Whether the page has every font and every hit mask. Until then the game may show pictures, but must
     /// neither measure a text nor take a touch.
     bool hasFontsAndMasks();

@@ -27,9 +27,11 @@ bool WebHost::frame(Engine& engine, Millis elapsed, PixelSize canvas, Millis qui
     if (display.learnLateMasks()) {
         engine.stage.reviewHitMasks();
     }
-    // A step more than needed, so that no rounding of the game's time lets the quiet time slip past.
+    // While start-up shows only its logo, the game waits for the logo's pictures, so that on a slow network
+    // too it fades in whole and in step with its voice. For fonts and hit masks it waits only at the end of
+    // that time, a step more than needed, so that no rounding of the game's time lets it slip past.
     const auto isHeld = [&] {
-        return display.isRenewing() ||
+        return display.isRenewing() || (engine.now() < quietTime && display.isMissingPictures()) ||
                (!display.hasFontsAndMasks() && engine.now() + 2 * stepLength > quietTime);
     };
     const int steps = pacer.stepsFor(elapsed);

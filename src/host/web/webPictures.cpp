@@ -31,6 +31,7 @@ void WebPictures::arrived(std::size_t ticket, PixelSize size) {
     const std::string& path = tickets.at(ticket);
     const bool isPicture =
         size.width > 0 && size.height > 0 && size.width == arriving.width && size.height == arriving.height;
+    needed.erase(path);
     if (asked.erase(path) > 0) {
         if (isPicture) {
             premultiplyAlpha(arriving);
@@ -41,7 +42,13 @@ void WebPictures::arrived(std::size_t ticket, PixelSize size) {
 }
 
 void WebPictures::request(const std::string& path, bool isUrgent) {
-    if (asked.contains(path) || done.contains(path)) {
+    if (asked.contains(path)) {
+        if (isUrgent) {
+            needed.insert(path);
+        }
+        return;
+    }
+    if (done.contains(path)) {
         return;
     }
     const auto waiting = std::ranges::find(later, path);
@@ -60,6 +67,9 @@ void WebPictures::request(const std::string& path, bool isUrgent) {
 
 void WebPictures::ask(const std::string& path, bool isUrgent) {
     asked.insert(path);
+    if (isUrgent) {
+        needed.insert(path);
+    }
     tickets.push_back(path);
     pageFetchPicture(this, tickets.size() - 1, path.data(), path.size(), isUrgent ? 1 : 0);
 }

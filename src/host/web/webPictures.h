@@ -43,6 +43,9 @@ public:
     /// How many have been asked for and have not arrived.
     std::size_t pendingCount() const { return asked.size() + later.size(); }
 
+    /// Whether a frame has waited for one that has not arrived.
+    bool isNeedingAny() const { return !needed.empty(); }
+
     void request(const std::string& path, bool isUrgent) override;
     std::optional<Decoded> takeWaiting(const std::string& path) override;
     std::optional<Decoded> takeFinished() override;
@@ -53,9 +56,10 @@ private:
     /// Asks for those that wait, while there is room ahead.
     void askLater();
 
-    std::vector<std::string> tickets;         ///< the path of each request, by its number
-    std::set<std::string, std::less<>> asked; ///< asked of the page and not yet arrived
-    std::deque<std::string> later;            ///< wanted ahead, and not asked of the page while too many are
+    std::vector<std::string> tickets;          ///< the path of each request, by its number
+    std::set<std::string, std::less<>> asked;  ///< asked of the page and not yet arrived
+    std::set<std::string, std::less<>> needed; ///< those of `asked` that a frame waits for
+    std::deque<std::string> later;             ///< wanted ahead, and not asked of the page while too many are
     std::map<std::string, TextureImage> done;
     Bitmap arriving; ///< reused, so that a burst of arrivals never holds more than one picture's pixels
 };

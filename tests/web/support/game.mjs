@@ -21,14 +21,19 @@ export const tablet = {
 
 /// A new browser whose page has the screen (`viewport`, and `userAgent` and `deviceScaleFactor` where given),
 /// with touch, and a clock that moves only when the test says. Given a `shared` browser, the page is a new
-/// one of its own in that browser, whose storage starts empty, and closing it leaves the browser open.
+/// one of its own in that browser, whose storage starts empty, and closing it leaves the browser open. A
+/// screen with `serviceWorkers: "block"` starts no worker, so that the page's routes see all of its requests.
 export async function openGame(screen, profile, shared) {
     const browser = shared ?? (await openBrowser(profile));
-    const { viewport, userAgent, deviceScaleFactor = 1 } = screen;
-    const context = await browser.browser.newContext({ viewport, userAgent, deviceScaleFactor, hasTouch: true, isMobile: false });
+    const { viewport, userAgent, deviceScaleFactor = 1, serviceWorkers = "allow" } = screen;
+    const context = await browser.browser.newContext({ viewport, userAgent, deviceScaleFactor, hasTouch: true, isMobile: false,
+        serviceWorkers });
     const page = await context.newPage();
     const problems = [];
     page.on("console", (message) => {
+        if (serviceWorkers === "block" && /^Service Worker registration blocked by Playwright/.test(message.text())) {
+            return; // the test's own doing
+        }
         const from = message.location()?.url ?? "";
         if ((message.type() === "error" || message.type() === "warning") && !from.includes(promoHost)) {
             problems.push(`${message.type()}: ${message.text()}`);
