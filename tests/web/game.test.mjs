@@ -322,14 +322,6 @@ const cannotStart = [
         line: /could not be downloaded/,
     },
     {
-        why: "a browser without OffscreenCanvas",
-        open: async (page) => {
-            await page.addInitScript(() => delete window.OffscreenCanvas);
-            await page.goto(server.url("index.html"));
-        },
-        line: /newer browser/,
-    },
-    {
         why: "a module that fails as it starts",
         open: async (page) => {
             await page.route(/\/page\.js$/, (route) => route.fulfill({ contentType: "text/javascript", body: "throw new TypeError('too old');" }));
@@ -393,13 +385,13 @@ test("a module sent as application/octet-stream still plays", async () => {
     }
 });
 
-test("a browser that cannot decode pictures away from the page draws the title card as the desktop does all the same", async (t) => {
-    const [tablet] = screens;
-    const game = await openGame(tablet);
-    const { page, problems } = game;
-    try {
-        // Every worker fails as it starts, as one would where the browser runs a module worker as a plain script.
-        await page.addInitScript(() => {
+// Every worker fails as it starts, as one would where the browser runs a module worker as a plain script; or
+// the browser has no OffscreenCanvas, as Safari before 16.4, and the page decodes and letters on canvases of its
+// own.
+const decodingAtHome = [
+    {
+        why: "whose workers cannot start",
+        prepare: () => {
             const Native = window.Worker;
             const failing = URL.createObjectURL(new Blob(["throw new TypeError('no canvas here');"], { type: "text/javascript" }));
             window.workersFailed = 0;
@@ -409,19 +401,39 @@ test("a browser that cannot decode pictures away from the page draws the title c
                     this.addEventListener("error", () => ++window.workersFailed);
                 }
             };
-        });
-        await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
-        await playUntil(page, 6000);
-        const moment = (await report(page)).now;
-        const browserFrame = await stillFrame(page);
-        const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-")), "title.png");
-        driven(tablet.device, [`wait ${moment}`, `shot ${shot}`]);
-        const apart = await difference(page, browserFrame, fs.readFileSync(shot));
-        t.diagnostic(`the title card differs from the desktop's by ${JSON.stringify(apart)}`);
-        assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
-        assert.equal(await page.evaluate(() => window.workersFailed), 1);
-        assert.deepEqual(problems, []);
-    } finally {
-        await game.browser.close();
-    }
-});
+        },
+        workersFailed: 1,
+    },
+    {
+        why: "without OffscreenCanvas",
+        prepare: () => {
+            delete window.OffscreenCanvas;
+            window.workersFailed = 0;
+        },
+        workersFailed: 0,
+    },
+];
+
+for (const { why, prepare, workersFailed } of decodingAtHome) {
+    test(`a browser ${why} decodes pictures on the page and draws the title card as the desktop does`, async (t) => {
+        const [tablet] = screens;
+        const game = await openGame(tablet);
+        const { page, problems } = game;
+        try {
+            await page.addInitScript(prepare);
+            await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
+            await playUntil(page, 6000);
+            const moment = (await report(page)).now;
+            const browserFrame = await stillFrame(page);
+            const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-")), "title.png");
+            driven(tablet.device, [`wait ${moment}`, `shot ${shot}`]);
+            const apart = await difference(page, browserFrame, fs.readFileSync(shot));
+            t.diagnostic(`the title card differs from the desktop's by ${JSON.stringify(apart)}`);
+            assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
+            assert.equal(await page.evaluate(() => window.workersFailed), workersFailed);
+            assert.deepEqual(problems, []);
+        } finally {
+            await game.browser.close();
+        }
+    });
+}

@@ -220,7 +220,8 @@ export async function difference(page, first, second) {
     return page.evaluate(async ([a, b]) => {
         const pixels = async (base64) => {
             const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
-            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            // A canvas of the page's own, which every browser has.
+            const canvas = Object.assign(document.createElement("canvas"), { width: bitmap.width, height: bitmap.height });
             const context = canvas.getContext("2d");
             context.drawImage(bitmap, 0, 0);
             return context.getImageData(0, 0, bitmap.width, bitmap.height);

@@ -2,7 +2,7 @@
 // fonts that ship, measured and drawn by a canvas; messages, links and the console.
 
 import { openLink } from "./links.js";
-import { longestSide, mostPixels, pixelsAway, shapeOfFile, startDecoding } from "./shapes.js";
+import { longestSide, mostPixels, newCanvas, pixelsAway, shapeOfFile, startDecoding } from "./shapes.js";
 import { site } from "./site.js";
 import { documentFile } from "./storage.js";
 
@@ -97,8 +97,8 @@ async function loadHitMasks() {
     }
 }
 
-const measurer = new OffscreenCanvas(1, 1).getContext("2d");
-const letterer = new OffscreenCanvas(1, 1);
+const measurer = newCanvas(1, 1).getContext("2d");
+const letterer = newCanvas(1, 1);
 const lettering = letterer.getContext("2d", { willReadFrequently: true });
 
 /// Pixels of a picture as the module takes them: RGBA, unmultiplied, row by row.

@@ -19,6 +19,15 @@ export function looksLikePicture(bytes) {
     return [png, jpeg].some((start) => bytes.length >= start.length && start.every((byte, i) => bytes[i] === byte));
 }
 
+/// A canvas to draw into away from the screen. Where the browser has no OffscreenCanvas (Safari before 16.4),
+/// the page makes one of its own, and no worker can decode.
+export function newCanvas(width, height) {
+    if (typeof OffscreenCanvas === "function") {
+        return new OffscreenCanvas(width, height);
+    }
+    return Object.assign(document.createElement("canvas"), { width, height });
+}
+
 /// A picture's pixels, RGBA, unmultiplied, row by row; null when it is no picture or too large to decode.
 export async function pixelsOf(blob) {
     const bitmap = await createImageBitmap(blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" });
@@ -26,7 +35,7 @@ export async function pixelsOf(blob) {
         bitmap.close();
         return null;
     }
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const canvas = newCanvas(bitmap.width, bitmap.height);
     const context = canvas.getContext("2d", { willReadFrequently: true });
     context.drawImage(bitmap, 0, 0);
     bitmap.close();
@@ -61,6 +70,9 @@ export function pixelsAway(blob) {
 
 /// A worker that cannot run leaves the page to decode for itself, what it was given included.
 function startDecoder() {
+    if (typeof OffscreenCanvas !== "function") {
+        return null;
+    }
     try {
         const worker = new Worker(new URL("./pictureDecoder.js", import.meta.url), { type: "module" });
         worker.addEventListener("message", ({ data: { ticket, image } }) => {
