@@ -13,9 +13,8 @@ enum class ScaleMode {
 double scaleFor(const Device& device) {
     const double across = device.pixelHeight / stageSize.width;
     const double down = device.pixelWidth / stageSize.height;
-    // A screen narrower than the stage, such as a browser's window of 5:4, would lose the stage's sides,
-    // where the tiles and the games' answers stand: it shows the stage's whole width instead, and more above
-    // and below.
+    // A screen narrower than the stage, such as a window of 5:4, would lose the stage's sides, where the
+    // tiles and the games' answers stand: it shows the stage's whole width instead, and more above and below.
     const bool isLong = device.pixelHeight > 1.5 * device.pixelWidth;
     const bool isNarrow = across < down;
     const ScaleMode mode = isLong || isNarrow ? ScaleMode::letterBox : ScaleMode::zoomEven;

@@ -4,8 +4,8 @@ set(PEMBERLIN_RESOURCE_FOLDER ${PROJECT_SOURCE_DIR}/build/release/resources CACH
     "The resource folder of a desktop build, which the site serves")
 if(NOT EXISTS ${PEMBERLIN_RESOURCE_FOLDER}/Images)
     message(FATAL_ERROR "The site serves a desktop build's resource folder, and ${PEMBERLIN_RESOURCE_FOLDER} "
-                        "has none yet: ./run --web --build-only builds both, or after a desktop build "
-                        "tools/web/configure names its resources")
+                        "has none yet: ./run --web --build-only builds both, or build a desktop preset's "
+                        "resources target and name them with tools/web/configure")
 endif()
 find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 
