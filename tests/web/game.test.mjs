@@ -402,7 +402,7 @@ const decodingAtHome = [
                 }
             };
         },
-        workersFailed: 1,
+        workersFail: true,
     },
     {
         why: "without OffscreenCanvas",
@@ -410,11 +410,11 @@ const decodingAtHome = [
             delete window.OffscreenCanvas;
             window.workersFailed = 0;
         },
-        workersFailed: 0,
+        workersFail: false,
     },
 ];
 
-for (const { why, prepare, workersFailed } of decodingAtHome) {
+for (const { why, prepare, workersFail } of decodingAtHome) {
     test(`a browser ${why} decodes pictures on the page and draws the title card as the desktop does`, async (t) => {
         const [tablet] = screens;
         const game = await openGame(tablet);
@@ -430,7 +430,7 @@ for (const { why, prepare, workersFailed } of decodingAtHome) {
             const apart = await difference(page, browserFrame, fs.readFileSync(shot));
             t.diagnostic(`the title card differs from the desktop's by ${JSON.stringify(apart)}`);
             assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
-            assert.equal(await page.evaluate(() => window.workersFailed), workersFailed);
+            assert.equal(await page.evaluate(() => window.workersFailed > 0), workersFail);
             assert.deepEqual(problems, []);
         } finally {
             await game.browser.close();

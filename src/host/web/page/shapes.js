@@ -44,49 +44,63 @@ export async function pixelsOf(blob) {
     return image;
 }
 
-// The worker, once started, or null where it cannot run; its jobs by ticket, {blob, resolve}.
-const away = { worker: undefined, jobs: new Map(), count: 0 };
+/// Workers that decode at once: the first screens ask for their pictures together, which one worker would
+/// decode one after another.
+const decoderCount = Math.min(3, Math.max(1, (navigator.hardwareConcurrency || 2) - 1));
 
-/// Starts the worker that decodes the site's pictures, ahead of the first of them: the worker's own start takes
+// The workers, once started, or null where they cannot run; each one's jobs by ticket, {blob, resolve}.
+const away = { workers: undefined, count: 0 };
+
+/// Starts the workers that decode the site's pictures, ahead of the first of them: a worker's own start takes
 /// a while, which the first frame would otherwise wait for.
 export function startDecoding() {
-    if (away.worker === undefined) {
-        away.worker = startDecoder();
+    if (away.workers === undefined) {
+        away.workers = startDecoders();
     }
 }
 
-/// As `pixelsOf`, but decoded by a worker where the page can start one, and null for what is no picture.
+/// As `pixelsOf`, but decoded by a worker where the page can start one, and null for what is no picture. Each
+/// picture goes to the worker with the fewest left to decode.
 export function pixelsAway(blob) {
     startDecoding();
-    if (away.worker === null) {
+    if (away.workers === null) {
         return pixelsOf(blob).catch(() => null);
     }
     const ticket = ++away.count;
+    const { worker, jobs } = away.workers.reduce((least, next) => (next.jobs.size < least.jobs.size ? next : least));
     return new Promise((resolve) => {
-        away.jobs.set(ticket, { blob, resolve });
-        away.worker.postMessage({ ticket, blob });
+        jobs.set(ticket, { blob, resolve });
+        worker.postMessage({ ticket, blob });
     });
 }
 
-/// A worker that cannot run leaves the page to decode for itself, what it was given included.
-function startDecoder() {
+/// Workers that cannot run leave the page to decode for itself, what they were given included.
+function startDecoders() {
     if (typeof OffscreenCanvas !== "function") {
         return null;
     }
-    try {
-        const worker = new Worker(new URL("./pictureDecoder.js", import.meta.url), { type: "module" });
-        worker.addEventListener("message", ({ data: { ticket, image } }) => {
-            away.jobs.get(ticket)?.resolve(image);
-            away.jobs.delete(ticket);
-        });
-        worker.addEventListener("error", (event) => {
-            event.preventDefault(); // handled here: the page plays on
+    const fail = () => {
+        const workers = away.workers ?? [];
+        away.workers = null;
+        for (const { worker, jobs } of workers) {
             worker.terminate();
-            away.worker = null;
-            away.jobs.forEach(({ blob, resolve }) => resolve(pixelsOf(blob).catch(() => null)));
-            away.jobs.clear();
+            jobs.forEach(({ blob, resolve }) => resolve(pixelsOf(blob).catch(() => null)));
+        }
+    };
+    try {
+        return Array.from({ length: decoderCount }, () => {
+            const worker = new Worker(new URL("./pictureDecoder.js", import.meta.url), { type: "module" });
+            const jobs = new Map();
+            worker.addEventListener("message", ({ data: { ticket, image } }) => {
+                jobs.get(ticket)?.resolve(image);
+                jobs.delete(ticket);
+            });
+            worker.addEventListener("error", (event) => {
+                event.preventDefault(); // handled here: the page plays on
+                fail();
+            });
+            return { worker, jobs };
         });
-        return worker;
     } catch {
         return null;
     }
