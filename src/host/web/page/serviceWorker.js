@@ -50,9 +50,15 @@ function hashesOf(list) {
 
 /// The addresses that this version's cache holds, read once and followed as files are kept. A look into the
 /// cache waits for every write to it that was asked for before, so a file that the cache does not hold is not
-/// looked for there: while the site is being kept, that wait is long.
+/// looked for there: while the site is being kept, that wait is long. A version that has no cache yet is not
+/// given one here, since one that is installing keeps nothing there until it has every file.
 function held() {
-    holding ??= caches.open(cacheName).then(async (cache) => new Set((await cache.keys()).map((key) => key.url)));
+    holding ??= (async () => {
+        if (!(await caches.has(cacheName))) {
+            return new Set();
+        }
+        return new Set((await (await caches.open(cacheName)).keys()).map((key) => key.url));
+    })();
     holding.catch(() => (holding = null));
     return holding;
 }
