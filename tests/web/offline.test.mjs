@@ -84,73 +84,79 @@ const kept = ["", "Images/apple.png", "Images/moon.png", "greeting.txt", "index.
 
 test("after one visit the page opens offline, and versions replace each other whole", async () => {
     const browser = await openBrowser();
-    const { page } = browser;
-    const lines = consoleOf(page);
-    publish("1", "one");
-    await page.goto(server.url());
-    assert.equal(await greeting(page), "one");
-    assert.equal(await page.evaluate(() => window.play("")), "small apple of 1");
-    await untilCached(page, "1", kept);
-    assert.deepEqual(await caches(page), { "pemberlin 1": kept });
+    try {
+        const { page } = browser;
+        const lines = consoleOf(page);
+        publish("1", "one");
+        await page.goto(server.url());
+        assert.equal(await greeting(page), "one");
+        assert.equal(await page.evaluate(() => window.play("")), "small apple of 1");
+        await untilCached(page, "1", kept);
+        assert.deepEqual(await caches(page), { "pemberlin 1": kept });
 
-    await server.stop();
-    await page.reload();
-    assert.equal(await greeting(page), "one");
-
-    // A new version, fetched in the background, takes over at once while the game has not begun.
-    await server.start();
-    publish("2", "two");
-    await page.reload();
-    await page.waitForFunction(() => document.getElementById("greeting").textContent === "two", null, { timeout: 10000 });
-    assert.deepEqual(await caches(page), { "pemberlin 2": kept });
-
-    // One file of the next version cannot be had, or is not the one that the list names: the version at hand
-    // plays on, and its cache stays whole.
-    for (const [version, flaw] of [["3", { missing: ["Audio/gone.mp3"] }], ["4", { stale: ["Images/moon.png"] }]]) {
-        publish(version, "three", flaw);
+        await server.stop();
         await page.reload();
-        assert.equal(await greeting(page), "two");
-        await new Promise((resolve) => setTimeout(resolve, 1000));
-        await untilWorker(page, "installing", false);
+        assert.equal(await greeting(page), "one");
+
+        // A new version, fetched in the background, takes over at once while the game has not begun.
+        await server.start();
+        publish("2", "two");
         await page.reload();
-        assert.equal(await greeting(page), "two", `version ${version}`);
+        await page.waitForFunction(() => document.getElementById("greeting").textContent === "two", null, { timeout: 10000 });
         assert.deepEqual(await caches(page), { "pemberlin 2": kept });
+
+        // One file of the next version cannot be had, or is not the one that the list names: the version at hand
+        // plays on, and its cache stays whole.
+        for (const [version, flaw] of [["3", { missing: ["Audio/gone.mp3"] }], ["4", { stale: ["Images/moon.png"] }]]) {
+            publish(version, "three", flaw);
+            await page.reload();
+            assert.equal(await greeting(page), "two");
+            await new Promise((resolve) => setTimeout(resolve, 1000));
+            await untilWorker(page, "installing", false);
+            await page.reload();
+            assert.equal(await greeting(page), "two", `version ${version}`);
+            assert.deepEqual(await caches(page), { "pemberlin 2": kept });
+        }
+        assert.deepEqual(lines.filter((line) => line.startsWith("error")), []);
+    } finally {
+        await browser.close();
     }
-    assert.deepEqual(lines.filter((line) => line.startsWith("error")), []);
-    await browser.close();
 });
 
 test("a page that plays keeps its version when a new one arrives, and takes it at its next start", async () => {
     const browser = await openBrowser();
-    const playing = browser.page;
-    publish("1", "one");
-    await playing.goto(server.url());
-    assert.equal(await greeting(playing), "one"); // the page is ready to play once it shows its greeting
-    assert.equal(await playing.evaluate(() => window.play("@2x")), "large apple of 1");
-    await untilCached(playing, "1", ["Images/apple@2x.png", "greeting.txt"]);
+    try {
+        const playing = browser.page;
+        publish("1", "one");
+        await playing.goto(server.url());
+        assert.equal(await greeting(playing), "one"); // the page is ready to play once it shows its greeting
+        assert.equal(await playing.evaluate(() => window.play("@2x")), "large apple of 1");
+        await untilCached(playing, "1", ["Images/apple@2x.png", "greeting.txt"]);
 
-    // Another tab opens on the new version's server, and the new version is kept whole beside the old.
-    publish("2", "two");
-    const other = await browser.context.newPage();
-    await other.goto(server.url());
-    assert.equal(await greeting(other), "one");
-    await untilCached(other, "2", ["Images/apple@2x.png", "greeting.txt"]);
-    await untilWorker(other, "waiting", true);
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    const served = (page) => page.evaluate(async () => [new URL(navigator.serviceWorker.controller.scriptURL).search,
-        await (await fetch("greeting.txt")).text(), await (await fetch("Images/moon.png")).text()]);
-    for (const page of [playing, other]) {
-        assert.deepEqual(await served(page), ["?version=1", "one", "only a small moon"]);
+        // Another tab opens on the new version's server, and the new version is kept whole beside the old.
+        publish("2", "two");
+        const other = await browser.context.newPage();
+        await other.goto(server.url());
+        assert.equal(await greeting(other), "one");
+        await untilCached(other, "2", ["Images/apple@2x.png", "greeting.txt"]);
+        await untilWorker(other, "waiting", true);
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const served = (page) => page.evaluate(async () => [new URL(navigator.serviceWorker.controller.scriptURL).search,
+            await (await fetch("greeting.txt")).text(), await (await fetch("Images/moon.png")).text()]);
+        for (const page of [playing, other]) {
+            assert.deepEqual(await served(page), ["?version=1", "one", "only a small moon"]);
+        }
+        assert.equal(await greeting(other), "one");
+
+        // The playing tab's next start takes the new version, and the other tab, which has not begun, with it.
+        await playing.reload();
+        await playing.waitForFunction(() => document.getElementById("greeting").textContent === "two", null, { timeout: 10000 });
+        assert.equal(await playing.evaluate(() => window.play("@2x")), "large apple of 2");
+        await other.waitForFunction(() => document.getElementById("greeting").textContent === "two", null, { timeout: 10000 });
+        assert.deepEqual(Object.keys(await caches(playing)), ["pemberlin 2"]);
+    } finally {
+        await browser.close();
     }
-    assert.equal(await greeting(other), "one");
-
-    // The playing tab's next start takes the new version, and the other tab, which has not begun, with it.
-    await playing.reload();
-    await playing.waitForFunction(() => document.getElementById("greeting").textContent === "two", null, { timeout: 10000 });
-    assert.equal(await playing.evaluate(() => window.play("@2x")), "large apple of 2");
-    await other.waitForFunction(() => document.getElementById("greeting").textContent === "two", null, { timeout: 10000 });
-    assert.deepEqual(Object.keys(await caches(playing)), ["pemberlin 2"]);
-    await browser.close();
 });
 
 test("one visit with no touch keeps the game for offline play, on its screen and on the size that a resize at home moved it to", async () => {
