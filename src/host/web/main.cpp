@@ -19,24 +19,13 @@
 namespace pemberlin {
 namespace {
 
-/// A screen's size in pixels, in portrait terms, and the insets of the landscape screen, as the page gives
-/// them.
-struct Screen {
-    int pixelWidth;
-    int pixelHeight;
-    Device::Insets unsafe;
-};
-
 /// What start-up lays the game out by: its class of screen, whether the screen shows more than the stage or
 /// crops it, its pictures' size and the insets. A page that only grows or shrinks a little, as when a
 /// browser's bars come and go, changes none of these, and the game keeps its layout, fitted whole into the
 /// canvas.
-auto layoutFacts(Device device, const Screen& screen) {
-    device.pixelWidth = screen.pixelWidth;
-    device.pixelHeight = screen.pixelHeight;
-    device.unsafe = screen.unsafe;
+auto layoutFacts(const Device& device) {
     const Viewport viewport(device);
-    const Device::Insets& inset = screen.unsafe;
+    const Device::Insets& inset = device.unsafe;
     const bool showsMore =
         viewport.visible.width() > stageSize.width || viewport.visible.height() > stageSize.height;
     return std::tuple(ScreenMetrics(device, viewport).layout, showsMore, viewport.imageSuffix(), inset.left,
@@ -44,10 +33,7 @@ auto layoutFacts(Device device, const Screen& screen) {
 }
 
 struct Game {
-    explicit Game(const Device& device)
-        : host(device), device(device), screen{device.pixelWidth, device.pixelHeight, device.unsafe} {
-        start();
-    }
+    explicit Game(const Device& device) : host(device), device(device) { start(); }
 
     /// The game from its logo, on the host's screen; a new screen starts it again here, with the pictures and
     /// sounds that the host already holds.
@@ -57,17 +43,21 @@ struct Game {
     /// would lay it out otherwise there. Until then it keeps its layout, fitted whole into the canvas, so
     /// that a page that changes its size in the middle of play (full screen coming or going) costs the child
     /// nothing.
-    void moveTo(const Screen& next) {
-        const bool isLaidOutAlike = layoutFacts(device, next) == layoutFacts(device, screen);
-        nextScreen = isLaidOutAlike ? std::nullopt : std::optional(next);
+    void moveTo(int pixelWidth, int pixelHeight, Device::Insets unsafe) {
+        Device next = device;
+        next.pixelWidth = pixelWidth;
+        next.pixelHeight = pixelHeight;
+        next.unsafe = unsafe;
+        const bool isLaidOutAlike = layoutFacts(next) == layoutFacts(device);
+        nextDevice = isLaidOutAlike ? std::nullopt : std::optional(std::move(next));
     }
 
     /// True while the game's clock is held, as `WebHost::frame` tells.
     bool frame(Millis elapsed, PixelSize canvas) {
-        if (nextScreen && isHome()) {
+        if (nextDevice && isHome()) {
             app.reset();
-            screen = *std::exchange(nextScreen, std::nullopt);
-            host.moveTo(screen.pixelWidth, screen.pixelHeight, screen.unsafe);
+            device = *std::exchange(nextDevice, std::nullopt);
+            host.moveTo(device);
             start();
         }
         return host.frame(app->engine, elapsed, canvas, app->quietTime());
@@ -79,9 +69,8 @@ struct Game {
     }
 
     WebHost host;
-    Device device;
-    Screen screen; ///< the one that the game was laid out for
-    std::optional<Screen> nextScreen;
+    Device device; ///< the screen that the game was laid out for
+    std::optional<Device> nextDevice;
     std::unique_ptr<App> app;
 };
 
@@ -122,7 +111,7 @@ pemberlinStart(char* model, std::size_t modelLength, char* platformName, std::si
 /// them; the game's own screen again forgets a change still waiting.
 __attribute__((export_name("pemberlin_move_to"))) void
 pemberlinMoveTo(Game* game, int pixelWidth, int pixelHeight, int left, int top, int right, int bottom) {
-    game->moveTo({pixelWidth, pixelHeight, {.left = left, .top = top, .right = right, .bottom = bottom}});
+    game->moveTo(pixelWidth, pixelHeight, {.left = left, .top = top, .right = right, .bottom = bottom});
 }
 
 /// An animation frame, `elapsed` milliseconds after the one before, into a canvas of that many pixels. 1

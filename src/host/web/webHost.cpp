@@ -11,10 +11,8 @@ MissingFileReport WebHost::printingMissing() {
     return [this](std::string_view path) { system.print("Cannot load " + std::string(path) + "."); };
 }
 
-void WebHost::moveTo(int pixelWidth, int pixelHeight, Device::Insets unsafe) {
-    device.pixelWidth = pixelWidth;
-    device.pixelHeight = pixelHeight;
-    device.unsafe = unsafe;
+void WebHost::moveTo(const Device& next) {
+    device = next;
     for (int channel = 1; channel <= Mixer::channelCount; ++channel) {
         mixer.stop(channel);
     }

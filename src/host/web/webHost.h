@@ -19,7 +19,7 @@ public:
 
     /// The screen that the next game starts on, once the last game has ended: what still plays of it stops,
     /// and what it still waits for is forgotten.
-    void moveTo(int pixelWidth, int pixelHeight, Device::Insets unsafe);
+    void moveTo(const Device& next);
 
     Platform platform() { return {device, storage, display, mixer, network, system}; }
 
