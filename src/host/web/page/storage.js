@@ -25,10 +25,8 @@ const held = {
     stored: { documents: new Map(), cloud: new Map() },  // what the database holds, as far as is known
     pending: { documents: new Map(), cloud: new Map() }, // name to the number of unfinished writes
     database: null,                              // null: nothing can be kept, and every write is refused
-    refused: false,                              // whether the page has said so on its console
-    full: false,                                 // whether it has said that a file found no room
-    failed: false,                               // whether it has said that a write failed otherwise
-    told: [],                                    // who is told, once each, "none", "full" or "failed"
+    said: new Set(),                             // what has been told: "none", "full" or "failed"
+    told: [],                                    // who is told, once each
     quota: Infinity,                             // bytes the browser will keep for the page, as last estimated
     usage: 0,
 };
@@ -43,14 +41,18 @@ export function keepForGood() {
 /// has failed otherwise ("failed"), for the line that tells a parent.
 export function onRefusal(tell) {
     held.told.push(tell);
-    for (const kind of ["none", "full", "failed"]) {
-        if (held[kind === "none" ? "refused" : kind]) {
-            tell(kind);
-        }
-    }
+    held.said.forEach((kind) => tell(kind));
 }
 
-const tellAll = (kind) => held.told.forEach((tell) => tell(kind));
+/// Tells everyone of `kind` the first time only: true then, false ever after.
+function tellOnce(kind) {
+    if (held.said.has(kind)) {
+        return false;
+    }
+    held.said.add(kind);
+    held.told.forEach((tell) => tell(kind));
+    return true;
+}
 
 /// A file of the documents folder as the game sees it, for the parts of the page that show it: bytes, or
 /// undefined.
@@ -209,11 +211,9 @@ async function estimate() {
 
 /// From now on nothing is kept, and the game plays on without saving; what was stored stays as it was.
 function refuse(reason) {
-    if (!held.refused) {
+    if (tellOnce("none")) {
         console.warn(`Pemberlin cannot keep its progress: ${reason}. The game plays on without saving.`);
-        tellAll("none");
     }
-    held.refused = true;
     held.database?.close();
     held.database = null;
     for (const store of Object.values(storeOf)) {
@@ -224,11 +224,9 @@ function refuse(reason) {
 /// A file that found no room is not kept, and what was kept of it stays; smaller files, such as the saved
 /// record, are still written, as on a full disk.
 function noRoom(names) {
-    if (!held.full) {
+    if (tellOnce("full")) {
         console.warn(`Pemberlin could not keep ${names}: the browser has no more room for the page's files.`);
-        tellAll("full");
     }
-    held.full = true;
 }
 
 /// Changes the files in memory at once and in the database by one transaction. A transaction that fails puts
@@ -283,10 +281,7 @@ function change(store, changes) {
         } else {
             // What was kept of the files stays; the next save of the record writes it whole again.
             console.warn(`Pemberlin could not keep ${names}: ${transaction.error ?? "the browser gave the write up"}.`);
-            if (!held.failed) {
-                tellAll("failed");
-            }
-            held.failed = true;
+            tellOnce("failed");
         }
     };
     return true;
