@@ -13,8 +13,8 @@ import { after, before, test } from "node:test";
 
 import { openBrowser } from "./support/browser.mjs";
 import {
-    clock, difference, driven, frameUntil, looksTheSame, openGame, playUntil, report, savedRecord, startFromTheFirstTouch,
-    stillFrame, tapOn, untilHome, winTheFirstStar,
+    clock, difference, driven, frameUntil, looksAsOnTheDesktop, looksTheSame, openGame, playUntil, report, savedRecord,
+    startFromTheFirstTouch, stillFrame, tapOn, untilHome, winTheFirstStar,
 } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
@@ -53,14 +53,7 @@ for (const screen of screens) {
             assert.equal(await page.locator("#start").isVisible(), false);
 
             await playUntil(page, 6000);
-            const moment = (await report(page)).now;
-            const browserFrame = await stillFrame(page);
-            const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-")), "title.png");
-            const [waited] = driven(device, [`wait ${moment}`, `shot ${shot}`]);
-            assert.equal(Math.round(waited.now), Math.round(moment));
-            const apart = await difference(page, browserFrame, fs.readFileSync(shot));
-            t.diagnostic(`the title card differs from the desktop's by ${JSON.stringify(apart)}`);
-            assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
+            await looksAsOnTheDesktop(t, page, device);
 
             await winTheFirstStar(page);
 
@@ -137,17 +130,12 @@ test("the logo's pictures, fonts and hit masks that come late hold the game's cl
             await playUntil(page, moment);
             timeline.push(await report(page));
         }
-        const [fading, title] = timeline;
+        const [fading] = timeline;
         const [desktopFading] = driven("tablet", [`wait ${fading.now}`, "scene"]).slice(-1);
         assert.ok(logo(fading.scene).some(([, alpha]) => alpha > 0 && alpha < 1), "the logo fades out");
         assert.deepEqual(logo(fading.scene), logo(desktopFading.scene));
 
-        const browserFrame = await stillFrame(page);
-        const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-")), "title.png");
-        driven("tablet", [`wait ${title.now}`, `shot ${shot}`]);
-        const apart = await difference(page, browserFrame, fs.readFileSync(shot));
-        t.diagnostic(`the title card after late fonts differs from the desktop's by ${JSON.stringify(apart)}`);
-        assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
+        await looksAsOnTheDesktop(t, page, "tablet", { what: "the title card after late fonts" });
         assert.deepEqual(problems, []);
     } finally {
         release();
@@ -277,17 +265,9 @@ test("a resize lets the lesson go on and starts the game again on the new screen
         await page.clock.setSystemTime(clock * 1000);
         await frameUntil(page, () => window.pemberlin.now() < 1000, "the new start");
         await playUntil(page, 6000);
-        const moment = (await report(page)).now;
-        const browserFrame = await stillFrame(page);
-        fs.writeFileSync(path.join(shots, "resized.png"), browserFrame);
-        t.diagnostic(`the page after the resize: ${path.join(shots, "resized.png")}`);
-        const shot = path.join(shots, "title.png");
         const documents = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-record-"));
         fs.writeFileSync(path.join(documents, "savedData.txt"), kept);
-        driven(phone.device, [`wait ${moment}`, `shot ${shot}`], documents);
-        const apart = await difference(page, browserFrame, fs.readFileSync(shot));
-        t.diagnostic(`the resized title card differs from the desktop's by ${JSON.stringify(apart)}`);
-        assert.ok(looksTheSame(apart), `the resized title card differs: ${JSON.stringify(apart)}`);
+        await looksAsOnTheDesktop(t, page, phone.device, { documents, what: "the resized title card" });
         // Start-up puts the meter back to the lesson's own fill, which still holds the star, as the desktop does.
         assert.equal(await record(), fs.readFileSync(path.join(documents, "savedData.txt"), "utf8"));
         assert.equal(await page.locator("#start").isVisible(), false);
@@ -423,13 +403,7 @@ for (const { why, prepare, workersFail } of decodingAtHome) {
             await page.addInitScript(prepare);
             await startFromTheFirstTouch(page, tablet.viewport, server.url("index.html"));
             await playUntil(page, 6000);
-            const moment = (await report(page)).now;
-            const browserFrame = await stillFrame(page);
-            const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-")), "title.png");
-            driven(tablet.device, [`wait ${moment}`, `shot ${shot}`]);
-            const apart = await difference(page, browserFrame, fs.readFileSync(shot));
-            t.diagnostic(`the title card differs from the desktop's by ${JSON.stringify(apart)}`);
-            assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
+            await looksAsOnTheDesktop(t, page, tablet.device);
             assert.equal(await page.evaluate(() => window.workersFailed > 0), workersFail);
             assert.deepEqual(problems, []);
         } finally {

@@ -8,14 +8,12 @@
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { openBrowser } from "./support/browser.mjs";
 import {
-    clock, difference, driven, frameUntil, looksTheSame, openGame, placeOf, playUntil, report, startFromTheFirstTouch,
-    stillFrame, winTheFirstStar,
+    clock, frameUntil, looksAsOnTheDesktop, openGame, placeOf, playUntil, report, startFromTheFirstTouch, winTheFirstStar,
 } from "./support/game.mjs";
 import { serve } from "./support/server.mjs";
 
@@ -74,15 +72,7 @@ for (const screen of screens) {
             await startFromTheFirstTouch(page, screen.viewport, server.url("index.html"));
             await playUntil(page, 6000);
             if (screen.device) {
-                const moment = (await report(page)).now;
-                const browserFrame = await stillFrame(page);
-                const shots = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-"));
-                fs.writeFileSync(path.join(shots, "browser.png"), browserFrame);
-                const shot = path.join(shots, "drive.png");
-                driven(screen.device, [`wait ${moment}`, `shot ${shot}`]);
-                const apart = await difference(page, browserFrame, fs.readFileSync(shot));
-                t.diagnostic(`the title card (${shots}) differs from the desktop's by ${JSON.stringify(apart)}`);
-                assert.ok(looksTheSame(apart), `the title card differs: ${JSON.stringify(apart)}`);
+                await looksAsOnTheDesktop(t, page, screen.device);
             }
             // A touch lands where the finger is, at any ratio.
             await winTheFirstStar(page);

@@ -3,6 +3,9 @@
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
 
 import { openBrowser } from "./browser.mjs";
 
@@ -250,6 +253,21 @@ export async function difference(page, first, second) {
 /// and the filtering from another software GL: measured, a mean of 0.1 of 255 apart, with no pixel off by a
 /// quarter. A picture left out or misplaced moves both by far more.
 export const looksTheSame = (apart) => apart.mean < 1 && apart.farShare < 0.001;
+
+/// Asserts that the canvas shows what pemberlin-drive draws on `device` at the game's present moment, from the
+/// record in `documents` where given. Both frames stay in a folder that the test's diagnostic names.
+export async function looksAsOnTheDesktop(t, page, device, { documents, what = "the title card" } = {}) {
+    const moment = (await report(page)).now;
+    const browserFrame = await stillFrame(page);
+    const shots = fs.mkdtempSync(path.join(os.tmpdir(), "pemberlin-shot-"));
+    fs.writeFileSync(path.join(shots, "browser.png"), browserFrame);
+    const shot = path.join(shots, "drive.png");
+    const [waited] = driven(device, [`wait ${moment}`, `shot ${shot}`], documents);
+    assert.equal(Math.round(waited.now), Math.round(moment));
+    const apart = await difference(page, browserFrame, fs.readFileSync(shot));
+    t.diagnostic(`${what} (${shots}) differs from the desktop's by ${JSON.stringify(apart)}`);
+    assert.ok(looksTheSame(apart), `${what} differs: ${JSON.stringify(apart)}`);
+}
 
 /// The saved record as the page keeps it, once there is one.
 export const savedRecord = (page) => frameUntil(page, async () => {
